@@ -32,6 +32,8 @@
 #include "match/front_end/dirori_roderu_gameplay_view.h"
 #include "match/front_end/input/soccer_input_module.h"
 #include "match/front_end/input/soccer_input_module_impl.h"
+#include "match/front_end/input/tap_to_move_feedback.h"
+#include "match/front_end/input/tap_to_move_hint.h"
 #include "match/front_end/input_bench_scene.h"
 #include "match/front_end/match_presentation.h"
 #include "match/front_end/presentation/audio_manager.h"
@@ -48,7 +50,12 @@
 #include "match/simulation/gameplay_templates.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_adapter.h"
+#include "match/simulation/kestrum_manager.h"
 #include "match/simulation/player.h"
+#include "match/tuning/world_tuning.h"
+#include "metagame/caches/tutorial_cache.h"
+#include "metagame/models/tutorial_utils.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/static_batching.h"
 #include "platform/engine/trail_renderer.h"
@@ -729,6 +736,116 @@ TEST_F(TourMatchContentTest, WithTheJoystickSettingOnTheViewsJoystickWalksTheLoc
   EXPECT_NEAR(mine.placement.x - mine.Position().x, 1.0f, 0.2f) << "team A's player walks right";
   joystick->OnPointerUp(pointer);
   EXPECT_FALSE(joystick->Moving());
+}
+
+// A tap on the pitch goes through the shipped touch tracker and swipe recognizer to the host, which sends the local
+// player to the ground point under the finger and plays the feedback there.
+TEST_F(TourMatchContentTest, ATapOnThePitchSendsTheLocalPlayerToThePointUnderTheFinger) {
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  for (int i = 0; i < 120; ++i) Frame();  // the camera glides into its framing
+  engine::World& world = rig.bench.World();
+  const engine::Vector2 pixel{static_cast<float>(world.GetScreen().Width()) * 0.5f,
+                              static_cast<float>(world.GetScreen().Height()) * 0.2f};
+  const engine::Camera* camera = engine::Camera::Main(world);
+  ASSERT_NE(camera, nullptr);
+  const engine::Ray ray = camera->ScreenPointToRay(pixel);
+  ASSERT_LT(ray.direction.y, 0.0f);
+  const float along = -ray.origin.y / ray.direction.y;
+  const engine::Vector3 underFinger = ray.origin + ray.direction * along;
+  simulation::Player& mine = *started->LocalPlayer();
+  const engine::Vector3 before = mine.placement;
+
+  world.GetInput().BeginTouch(7, pixel);
+  Frame();
+  world.GetInput().EndTouch(7);
+  Frame();
+
+  EXPECT_GT(engine::Vector3::Distance(mine.placement, before), 0.5f) << "the tap sent the player somewhere";
+  EXPECT_NEAR(mine.placement.x, underFinger.x, 1.0f);
+  EXPECT_NEAR(mine.placement.z, underFinger.z, 1.0f);
+  front_end::GameplayTapToMoveFeedback* feedback = Host()->GetScene().gameplay.tapToMoveFeedback->Instance();
+  ASSERT_NE(feedback, nullptr) << "the tap played the feedback";
+  EXPECT_FLOAT_EQ(feedback->GetTransform().Position().x, mine.placement.x);
+  EXPECT_FLOAT_EQ(feedback->GetTransform().Position().z, mine.placement.z);
+}
+
+// A tap that moves the player plays the shipped feedback where it sends the player: the arrows at once, the
+// lingering tap a moment later, one effect replayed at the next tap.
+TEST_F(TourMatchContentTest, ATapThatMovesThePlayerPlaysTheFeedbackWhereItSendsThem) {
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  simulation::KestrumAdapter* host = Host();
+  front_end::TapToMoveFeedbackDeployer* deployer = host->GetScene().gameplay.tapToMoveFeedback;
+  ASSERT_NE(deployer, nullptr) << "the shipped entities carry the tap feedback";
+  host->DoMove(front_end::MoveInfo{{2.0f, 0.0f, -6.0f}});
+  front_end::GameplayTapToMoveFeedback* feedback = deployer->Instance();
+  ASSERT_NE(feedback, nullptr) << "made at the first tap";
+  const engine::Vector3 at = feedback->GetTransform().Position();
+  EXPECT_FLOAT_EQ(at.x, 2.0f);
+  EXPECT_FLOAT_EQ(at.y, deployer->kMinYToAppearAboveGround);
+  EXPECT_FLOAT_EQ(at.z, -6.0f);
+  Frame();
+  ASSERT_NE(feedback->_arrowsEffect, nullptr);
+  EXPECT_TRUE(feedback->_arrowsEffect->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(feedback->_lingeringTapEffect->GetGameObject().ActiveSelf());
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_TRUE(feedback->_lingeringTapEffect->GetGameObject().ActiveSelf());
+  host->DoMove(front_end::MoveInfo{{-1.0f, 0.0f, -4.0f}});
+  EXPECT_EQ(deployer->Instance(), feedback) << "one effect, replayed";
+  EXPECT_FLOAT_EQ(feedback->GetTransform().Position().x, -1.0f);
+}
+
+// A player who has not finished the tutorial is shown where to tap after 5 s without a move; the first move
+// takes the marker away.
+TEST_F(TourMatchContentTest, ANewPlayerStandingStillIsShownWhereToTapUntilTheFirstMove) {
+  metagame::TutorialCache& tutorials = *rig.backend.Caches().TutorialCache;
+  tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kFinishedTutorialId), 0);
+  tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kMetagameWrapUpTutorialId), 0);
+  ASSERT_FALSE(tutorials.HasFinishedTutorial());
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  const front_end::TapToMoveHint* hint = started->TapToMoveHint();
+  ASSERT_NE(hint, nullptr) << "the match makes the hint for a player still in the tutorial";
+  for (int i = 0; i < 4 * 60; ++i) Frame();
+  EXPECT_EQ(hint->Marker(), nullptr) << "not before 5 s";
+  for (int i = 0; i < 90 && !hint->Marker(); ++i) Frame();
+  ASSERT_NE(hint->Marker(), nullptr);
+  EXPECT_FLOAT_EQ(hint->Marker()->GetTransform().Position().z, -3.35f);
+  Host()->DoMove(front_end::MoveInfo{{0.0f, 0.0f, -5.0f}});
+  Frame();
+  EXPECT_EQ(hint->Marker(), nullptr) << "gone at the first move";
+}
+
+// The tutorial match's entities from the shipped gameplay bundle: the full pitch, or with the remote switch the
+// reduced one, whose goals stand at its end lines and whose bounds the tuning store takes.
+TEST_F(TourMatchContentTest, TheShippedBundleBuildsTheTutorialMatchOnTheFullOrTheReducedPitch) {
+  struct Case {
+    bool reduced;
+    float goalZ;
+    float endLineZ;
+  };
+  for (const Case c : {Case{false, 21.0f, 20.3f}, Case{true, 13.5f, 12.8f}}) {
+    engine::World& world = rig.bench.World();
+    front_end::RegisterViewBuilders(world);
+    core::ReleaseRuntimeConfiguration& runtime = rig.backend.Login().Runtime();
+    core::RemoteConfig record = *runtime.RemoteConfig();
+    core::GameplayRemoteConfiguration gameplay = record.Gameplay();
+    core::OnboardingConfiguration onboarding = gameplay.Onboarding();
+    onboarding.SetReducedArenaSize(c.reduced);
+    gameplay.SetOnboarding(onboarding);
+    record.SetGameplay(gameplay);
+    runtime.UpdateRemoteConfiguration(std::make_shared<core::RemoteConfig>(record));
+    simulation::KestrumAdapter* host =
+        front_end::SoccerGameplayBridge::CreateOnboardingMatch(world, runtime, *rig.bench.Library(), nullptr);
+    ASSERT_NE(host, nullptr) << c.reduced;
+    ASSERT_NE(host->GetScene().goal1, nullptr);
+    EXPECT_FLOAT_EQ(host->GetScene().goal1->GetTransform().Position().z, c.goalZ) << c.reduced;
+    EXPECT_FLOAT_EQ(host->GetScene().goal0->GetTransform().Position().z, -c.goalZ) << c.reduced;
+    const tuning::CheatsPreferences& tuningStore = tuning::CheatsMenuOf(world).Preferences();
+    EXPECT_FLOAT_EQ(tuningStore.Player1FieldMaxBounds().z, c.endLineZ) << c.reduced;
+    EXPECT_FLOAT_EQ(tuningStore.Player0FieldMinBounds().z, -c.endLineZ) << c.reduced;
+  }
 }
 
 // The input test bench lives in its own scene: the match has none, and opening the bench's scene gives the

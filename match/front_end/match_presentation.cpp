@@ -11,7 +11,10 @@
 #include "match/front_end/camera/cameraman.h"
 #include "match/front_end/camera/cameraman_guide.h"
 #include "match/front_end/camera/kestrum_camera_guide.h"
+#include "match/front_end/input/finger_input.h"
+#include "match/front_end/input/soccer_input_module.h"
 #include "match/front_end/input/swipe_input_debugger.h"
+#include "match/front_end/input/tap_to_move_feedback.h"
 #include "match/front_end/presentation/audio_manager.h"
 #include "match/front_end/presentation/ball_visual.h"
 #include "match/front_end/presentation/character_state_machine.h"
@@ -40,6 +43,7 @@
 #include "platform/engine/renderer.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/ui/animation_player.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -67,8 +71,14 @@ constexpr float kMovingStep = 0.001f;
 constexpr float kLookAtSpeed = 90.0f;
 // The scenery that the see-through circle works on: a layer no other match collider uses.
 constexpr int kSceneryLayer = 11;
+// The swipe recognizer's screen-touch plane: a layer of its own that touches nothing, so only the recognizer's
+// rays meet it; as wide as the view at its distance in front of the camera.
+constexpr int kScreenTouchLayer = 12;
+constexpr Vector3 kScreenTouchPlaneSize{100.0f, 100.0f, 0.01f};
 // A net spans its goal's mouth (6 wide, 2 high) between the goal line's volume and the back wall.
 constexpr Vector3 kNetSize{6.0f, 2.0f, 0.4f};
+// A net stands this far behind its goal's volume.
+constexpr float kNetBehindGoal = 0.4f;
 // The nets' bones: a grid over the goal mouth every half metre, each as wide as the spacing, this far in front of
 // the net towards the pitch.
 constexpr float kNetBoneSpacing = 0.5f;
@@ -82,6 +92,10 @@ constexpr float kGoalBurstSparksPerSecond = 60.0f;
 constexpr int kGoalBurstMeshes = 4;
 // How far a wall shakes at a goal, in degrees per axis.
 constexpr Vector3 kWallShake{2.0f, 0.0f, 1.0f};
+// The tap feedback: the arrows at once, the lingering tap this much later, both gone once the tap has settled.
+constexpr float kTapArrowsSeconds = 0.4f;
+constexpr float kTapLingeringDelaySeconds = 0.25f;
+constexpr float kTapLingeringSeconds = 0.75f;
 // The match's sounds: clip lengths in seconds.
 constexpr float kGoalSoundSeconds = 2.5f;
 constexpr float kKickSoundSeconds = 0.3f;
@@ -200,6 +214,41 @@ effects::VFXUnparent* BuildGoalBurst(GameObject& root) {
     flipbook->_MeshFrames.back()->name = "GoalBurst" + std::to_string(i);
   }
   return burst->AddComponent<effects::VFXUnparent>();
+}
+
+// The touch tracker and the swipe recognizer of the match: swipes and taps on the pitch become the kick, dive and
+// move reports that the host acts on (the host makes itself their listener).
+void BuildMatchInput(GameObject& root, engine::Camera& camera, simulation::KestrumAdapter::Scene& scene) {
+  GameObject* input = Child(root, "MatchInput");
+  auto* tracker = input->AddComponent<FingerInput>();
+  GameObject* plane = Child(root, "ScreenTouchPlane");
+  plane->SetLayer(kScreenTouchLayer);
+  auto* planeCollider = plane->AddComponent<physics::BoxCollider>();
+  planeCollider->SetSize(kScreenTouchPlaneSize);
+  planeCollider->SetIsTrigger(true);
+  physics::Layers& layers = physics::Physics::Of(root.GetWorld()).GetLayers();
+  for (int layer = 0; layer < physics::Layers::kCount; ++layer) layers.IgnoreLayerCollision(kScreenTouchLayer, layer);
+  auto* recognizer = input->AddComponent<SoccerInputModule>();
+  recognizer->SetFingerInput(tracker);
+  recognizer->camera = &camera;
+  recognizer->screenTouchCollider = planeCollider;
+  recognizer->groundTouchLayer = physics::LayerMask::Of(simulation::headless::kGroundLayer);
+  recognizer->screenTouchLayer = physics::LayerMask::Of(kScreenTouchLayer);
+  recognizer->gestureLineRenderer = input->AddComponent<engine::LineRenderer>();
+  scene.recognizer = recognizer;
+  scene.fingerInput = tracker;
+}
+
+// A flat effect on the ground with its one clip.
+ui::ClipPlayer* BuildGroundEffect(GameObject& parent, const char* name, float seconds) {
+  GameObject* effect = Child(parent, name);
+  effect->AddComponent<engine::SpriteRenderer>();
+  auto* player = effect->AddComponent<ui::ClipPlayer>();
+  ui::AnimationClip clip;
+  clip.name = name;
+  clip.length = seconds;
+  player->AddClip(std::move(clip));
+  return player;
 }
 
 CharacterStatesEnum StateOf(const simulation::Player& player) {
@@ -335,8 +384,21 @@ void BuildMatchBall(GameObject& root) {
   ball->SetTemplateReferences(refs);
 }
 
-void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& materials) {
-  simulation::BuildLegacyGameplayEntities(root);
+void BuildTapToMoveFeedback(GameObject& root) {
+  auto* feedback = root.AddComponent<GameplayTapToMoveFeedback>();
+  feedback->_arrowsEffect = BuildGroundEffect(root, "Arrows", kTapArrowsSeconds);
+  feedback->_lingeringTapEffect = BuildGroundEffect(root, "LingeringTap", kTapLingeringSeconds);
+  feedback->_delayBeforeLingeringEffect = kTapLingeringDelaySeconds;
+  feedback->_delayBeforeRemovingLingeringEffect = kTapLingeringSeconds;
+}
+
+void BuildTapToMoveHintMarker(GameObject& root) { root.AddComponent<engine::SpriteRenderer>(); }
+
+namespace {
+
+// The presentation around the entities of a pitch of `pitch`'s length, which the builder has put under `root`.
+void PresentGameplayEntities(GameObject& root, const MatchMaterials& materials,
+                             const simulation::headless::PitchLength& pitch) {
   auto* host = TransformExtensions::DeepFind<simulation::KestrumAdapter>(root.GetTransform());
   simulation::KestrumAdapter::Scene scene = host->GetScene();
   scene.gameplay.playerTemplate = kMatchPlayerTemplate;
@@ -348,17 +410,17 @@ void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& mate
   ballTarget->mustBeVisible = true;
   scene.CameraBallRef = ballRef;
   scene.dynamicGameplay.GoalNetBones0 =
-      BuildNet(root, "GoalNet0", {0.0f, 1.0f, -21.4f}, 1.0f, materials.seeThrough.at(0));
+      BuildNet(root, "GoalNet0", {0.0f, 1.0f, -(pitch.goalZ + kNetBehindGoal)}, 1.0f, materials.seeThrough.at(0));
   scene.dynamicGameplay.GoalNetBones1 =
-      BuildNet(root, "GoalNet1", {0.0f, 1.0f, 21.4f}, -1.0f, materials.seeThrough.at(1));
+      BuildNet(root, "GoalNet1", {0.0f, 1.0f, pitch.goalZ + kNetBehindGoal}, -1.0f, materials.seeThrough.at(1));
   // Player 1's clock icon, which a single-player match mirrors; it takes no taps.
   auto* clockIcon = ui::CreateUiObject(root.GetWorld(), "Player1ClockIcon", &root)->AddComponent<ui::Image>();
   clockIcon->SetRaycastTarget(false);
   scene.hud.player1ClockIcon = clockIcon;
-  host->SetScene(scene);
-  // The in-match tutorial's scene objects beside the host: an ordinary match never shows them, the onboarding
-  // match steps through them.
-  BuildOnboardingSceneObjects(root, *host);
+  auto* tapFeedback = Child(root, "TapToMoveFeedback")->AddComponent<TapToMoveFeedbackDeployer>();
+  tapFeedback->_tapToMovePrefab = kTapToMoveFeedbackTemplate;
+  scene.gameplay.tapToMoveFeedback = tapFeedback;
+  scene.gameplay.tapToMoveMarkerTemplate = kTapToMoveHintMarkerTemplate;
 
   GameObject* cameraObject = Child(root, "MatchCamera", kCameraStart);
   cameraObject->SetTag(engine::Camera::kMainCameraTag);
@@ -371,6 +433,12 @@ void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& mate
   auto* adjust = cameraObject->AddComponent<AdjustCamera>();
   adjust->_cameraman = cameraman;
   adjust->SetCameraFovSource([] { return simulation::KestrumCalibration::CameraFOV; });
+
+  BuildMatchInput(root, *camera, scene);
+  host->SetScene(scene);
+  // The in-match tutorial's scene objects beside the host: an ordinary match never shows them, the onboarding
+  // match steps through them.
+  BuildOnboardingSceneObjects(root, *host);
 
   // The last swipe's direction from the local player, which the match hands it at every start.
   GameObject* swipeDebug = Child(root, "SwipeInputDebugger");
@@ -387,19 +455,36 @@ void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& mate
   bindings->host = host;
   bindings->goalBurst = BuildGoalBurst(root);
   for (int side = 0; side < 2; ++side) {
-    auto* wall = Child(root, side == 0 ? "BackWallView0" : "BackWallView1", {0.0f, 1.0f, side == 0 ? -22.1f : 22.1f})
+    auto* wall = Child(root, side == 0 ? "BackWallView0" : "BackWallView1",
+                       {0.0f, 1.0f, side == 0 ? -pitch.backWallZ : pitch.backWallZ})
                      ->AddComponent<WallTremble>();
     wall->trembleForce = kWallShake;
     (side == 0 ? bindings->wall0 : bindings->wall1) = wall;
   }
 }
 
+}  // namespace
+
+void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& materials) {
+  simulation::BuildLegacyGameplayEntities(root);
+  PresentGameplayEntities(root, materials, simulation::headless::kArena40Pitch);
+}
+
+void BuildPresentedReducedGameplayEntities(GameObject& root, const MatchMaterials& materials) {
+  simulation::BuildReducedLegacyGameplayEntities(root);
+  PresentGameplayEntities(root, materials, simulation::headless::kArena25Pitch);
+}
+
 void RegisterMatchPresentation(engine::World& world) {
   const MatchMaterials materials = MatchMaterials::Create();
   world.RegisterTemplate(kMatchPlayerTemplate, [materials](GameObject& root) { BuildMatchPlayer(root, materials); });
   world.RegisterTemplate(kMatchBallTemplate, &BuildMatchBall);
+  world.RegisterTemplate(kTapToMoveFeedbackTemplate, &BuildTapToMoveFeedback);
+  world.RegisterTemplate(kTapToMoveHintMarkerTemplate, &BuildTapToMoveHintMarker);
   world.RegisterTemplate(kPresentedGameplayEntitiesBuilder,
                          [materials](GameObject& root) { BuildPresentedGameplayEntities(root, materials); });
+  world.RegisterTemplate(kPresentedReducedGameplayEntitiesBuilder,
+                         [materials](GameObject& root) { BuildPresentedReducedGameplayEntities(root, materials); });
 }
 
 }  // namespace front_end

@@ -6,11 +6,13 @@
 // carries its camera guides under "cameraGuides", the character presentation fed from the simulation's player and
 // the see-through circle; the ball template carries the ball's visual with its shadow and trail and the collider the
 // goal nets' bones keep out of; beside the host stand the camera's ball anchor, which the host tweens after the ball,
-// the nets, whose bones the match moves from a goal to the next kick-off, and player 1's clock icon, which a
-// single-player match mirrors. MatchPresentationBindings ties the match to them, as scene bindings would: at every
-// goal the crowd of the loaded arena cheers, the goal sound plays, the conceding side's wall shakes and the arena's
-// score displays show the score; at every shot the kick sound plays, the trail takes the shot's colour and the
-// ball-speed board shows its speed. Frame-loop only.
+// the nets, whose bones the match moves from a goal to the next kick-off, player 1's clock icon, which a
+// single-player match mirrors, the touch tracker and swipe recognizer whose reports the host acts on (their screen
+// plane on a layer of its own), and the tap-to-move feedback that the host plays at every tap it carries out; the
+// match shows its hint marker to a player who has not finished the tutorial. MatchPresentationBindings ties the match
+// to them, as scene bindings would: at every goal the crowd of the loaded arena cheers, the goal sound plays, the
+// conceding side's wall shakes and the arena's score displays show the score; at every shot the kick sound plays, the
+// trail takes the shot's colour and the ball-speed board shows its speed. Frame-loop only.
 
 #include <cstdint>
 #include <string>
@@ -43,8 +45,13 @@ class ScoreVisual;
 class WallTremble;
 
 inline constexpr const char* kPresentedGameplayEntitiesBuilder = "front_end.LegacyGameplayEntities";
+// The same on the tutorial's reduced pitch.
+inline constexpr const char* kPresentedReducedGameplayEntitiesBuilder = "front_end.ReducedLegacyGameplayEntities";
 inline constexpr const char* kMatchPlayerTemplate = "front_end.MatchPlayer";
 inline constexpr const char* kMatchBallTemplate = "front_end.MatchBall";
+// The effect a tap-to-move plays where the player is sent, and the marker that shows a new player where to tap.
+inline constexpr const char* kTapToMoveFeedbackTemplate = "front_end.TapToMoveFeedback";
+inline constexpr const char* kTapToMoveHintMarkerTemplate = "front_end.TapToMoveHintMarker";
 // The names of the match's sounds in its AudioManager.
 inline constexpr const char* kGoalSound = "Goal";
 inline constexpr const char* kKickSound = "Kick";
@@ -116,11 +123,15 @@ struct MatchMaterials {
 // The match's entities (the simulation's pitch and host) with the presentation above, the host on the templates
 // kMatchPlayerTemplate and kMatchBallTemplate.
 void BuildPresentedGameplayEntities(engine::GameObject& root, const MatchMaterials& materials);
+void BuildPresentedReducedGameplayEntities(engine::GameObject& root, const MatchMaterials& materials);
 // The simulation's player and ball with their presentation.
 void BuildMatchPlayer(engine::GameObject& root, const MatchMaterials& materials);
 void BuildMatchBall(engine::GameObject& root);
+// The tap-to-move feedback (arrows, then the lingering tap) and the hint marker.
+void BuildTapToMoveFeedback(engine::GameObject& root);
+void BuildTapToMoveHintMarker(engine::GameObject& root);
 
-// Registers the three builders above (a later registration replaces them).
+// Registers the builders above (a later registration replaces them).
 void RegisterMatchPresentation(engine::World& world);
 
 }  // namespace front_end

@@ -255,7 +255,20 @@ inline void RegisterCollectableTemplates(engine::World& world, const PowerUpConf
   });
 }
 
-// The arena-40 pitch (x from -7 to 7, z from -20.3 to 20.3) and its volumes.
+// Where a pitch's volumes stand along its length (|z|): the goals, the side out detectors, the back walls, and the
+// lengths of the side walls (and fences) and of the ground. The full pitch (arena 40, end lines at 20.3) and the
+// reduced one of the tutorial (arena 25, end lines at 12.8) share the distances from the end lines.
+struct PitchLength {
+  float goalZ;
+  float outDetectorZ;
+  float backWallZ;
+  float sideLength;
+  float groundLength;
+};
+inline constexpr PitchLength kArena40Pitch{21.0f, 20.6f, 22.1f, 44.0f, 46.0f};
+inline constexpr PitchLength kArena25Pitch{13.5f, 13.1f, 14.6f, 29.0f, 31.0f};
+
+// A pitch (x from -7 to 7, z between the end lines) and its volumes.
 struct Arena {
   physics::Collider* goal0 = nullptr;
   physics::Collider* goal1 = nullptr;
@@ -279,12 +292,12 @@ inline physics::BoxCollider* ArenaBox(engine::World& world, const std::string& n
   return box;
 }
 
-// Goals are triggers tagged "Goal" in the goal mouths (|x| < 3) behind the
+// Goals are triggers tagged "Goal" in the goal mouths (|x| < 3) 0.7 behind the
 // end lines; the side out detectors lie beside them on the end lines, the
 // top ones above the goals; fences stand outside the side walls. Side walls
-// face the pitch at |x| = 7, back walls at |z| = 21.6 behind the goals; the
-// ground (a trigger, so that it pushes no player up) lies just below the ball.
-inline Arena BuildArena(engine::World& world) {
+// face the pitch at |x| = 7, back walls 1.3 behind the end lines; the ground
+// (a trigger, so that it pushes no player up) lies just below the ball.
+inline Arena BuildArena(engine::World& world, const PitchLength& pitch = kArena40Pitch) {
   physics::Layers& layers = physics::Physics::Of(world).GetLayers();
   layers.SetLayerName(kBallVisualLayer, "BallVisual");
   layers.SetLayerName(kGroundLayer, "Ground");
@@ -292,22 +305,26 @@ inline Arena BuildArena(engine::World& world) {
   layers.IgnoreLayerCollision(kBallVisualLayer, kPlayerLayer);
   const int v = kBallVisualLayer;
   Arena arena;
-  arena.goal0 = ArenaBox(world, "Goal0Collider", {0, 1, -21.0f}, {6, 2, 0.6f}, true, v, "Goal");
-  arena.goal1 = ArenaBox(world, "Goal1Collider", {0, 1, 21.0f}, {6, 2, 0.6f}, true, v, "Goal");
+  arena.goal0 = ArenaBox(world, "Goal0Collider", {0, 1, -pitch.goalZ}, {6, 2, 0.6f}, true, v, "Goal");
+  arena.goal1 = ArenaBox(world, "Goal1Collider", {0, 1, pitch.goalZ}, {6, 2, 0.6f}, true, v, "Goal");
   auto& d = arena.dynamic;
-  d.LeftOutDetector0Collider = ArenaBox(world, "LeftOutDetector0", {-5.0f, 1, -20.6f}, {4, 2, 0.4f}, true, v);
-  d.RightOutDetector0Collider = ArenaBox(world, "RightOutDetector0", {5.0f, 1, -20.6f}, {4, 2, 0.4f}, true, v);
-  d.TopOutDetector0Collider = ArenaBox(world, "TopOutDetector0", {0, 4.5f, -21.0f}, {6, 5, 1}, true, v);
-  d.LeftOutDetector1Collider = ArenaBox(world, "LeftOutDetector1", {-5.0f, 1, 20.6f}, {4, 2, 0.4f}, true, v);
-  d.RightOutDetector1Collider = ArenaBox(world, "RightOutDetector1", {5.0f, 1, 20.6f}, {4, 2, 0.4f}, true, v);
-  d.TopOutDetector1Collider = ArenaBox(world, "TopOutDetector1", {0, 4.5f, 21.0f}, {6, 5, 1}, true, v);
-  d.FenceLeft = ArenaBox(world, "FenceLeft", {-9.0f, 1, 0}, {1, 2, 44}, true, v);
-  d.FenceRight = ArenaBox(world, "FenceRight", {9.0f, 1, 0}, {1, 2, 44}, true, v);
-  arena.wallLeft = ArenaBox(world, "WallLeft", {-7.5f, 1, 0}, {1, 4, 44}, false, 0);
-  arena.wallRight = ArenaBox(world, "WallRight", {7.5f, 1, 0}, {1, 4, 44}, false, 0);
-  arena.backWall0 = ArenaBox(world, "BackWall0", {0, 1, -22.1f}, {16, 4, 1}, false, 0);
-  arena.backWall1 = ArenaBox(world, "BackWall1", {0, 1, 22.1f}, {16, 4, 1}, false, 0);
-  arena.ground = ArenaBox(world, "Ground", {0, -0.55f, 0}, {16, 1, 46}, true, kGroundLayer);
+  d.LeftOutDetector0Collider =
+      ArenaBox(world, "LeftOutDetector0", {-5.0f, 1, -pitch.outDetectorZ}, {4, 2, 0.4f}, true, v);
+  d.RightOutDetector0Collider =
+      ArenaBox(world, "RightOutDetector0", {5.0f, 1, -pitch.outDetectorZ}, {4, 2, 0.4f}, true, v);
+  d.TopOutDetector0Collider = ArenaBox(world, "TopOutDetector0", {0, 4.5f, -pitch.goalZ}, {6, 5, 1}, true, v);
+  d.LeftOutDetector1Collider =
+      ArenaBox(world, "LeftOutDetector1", {-5.0f, 1, pitch.outDetectorZ}, {4, 2, 0.4f}, true, v);
+  d.RightOutDetector1Collider =
+      ArenaBox(world, "RightOutDetector1", {5.0f, 1, pitch.outDetectorZ}, {4, 2, 0.4f}, true, v);
+  d.TopOutDetector1Collider = ArenaBox(world, "TopOutDetector1", {0, 4.5f, pitch.goalZ}, {6, 5, 1}, true, v);
+  d.FenceLeft = ArenaBox(world, "FenceLeft", {-9.0f, 1, 0}, {1, 2, pitch.sideLength}, true, v);
+  d.FenceRight = ArenaBox(world, "FenceRight", {9.0f, 1, 0}, {1, 2, pitch.sideLength}, true, v);
+  arena.wallLeft = ArenaBox(world, "WallLeft", {-7.5f, 1, 0}, {1, 4, pitch.sideLength}, false, 0);
+  arena.wallRight = ArenaBox(world, "WallRight", {7.5f, 1, 0}, {1, 4, pitch.sideLength}, false, 0);
+  arena.backWall0 = ArenaBox(world, "BackWall0", {0, 1, -pitch.backWallZ}, {16, 4, 1}, false, 0);
+  arena.backWall1 = ArenaBox(world, "BackWall1", {0, 1, pitch.backWallZ}, {16, 4, 1}, false, 0);
+  arena.ground = ArenaBox(world, "Ground", {0, -0.55f, 0}, {16, 1, pitch.groundLength}, true, kGroundLayer);
   return arena;
 }
 

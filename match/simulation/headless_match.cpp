@@ -41,13 +41,13 @@ KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena, 
   return host;
 }
 
-KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena) {
+KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena, const headless::PitchLength& pitch) {
   headless::LoadProductionTuning(world);
   headless::RegisterPlayerTemplate(world);
   headless::RegisterBallTemplate(world);
   headless::RegisterBarrierTemplates(world, std::make_shared<headless::BarrierClips>());
   headless::RegisterCollectableTemplates(world, PowerUpConfig::Default(), std::make_shared<headless::PowerUpClips>());
-  arena = headless::BuildArena(world);
+  arena = headless::BuildArena(world, pitch);
   auto* host = world.CreateGameObject("KestrumAdapter")->AddComponent<KestrumAdapter>();
   KestrumAdapter::Scene scene;
   scene.gameplay.playerTemplate = headless::kPlayerTemplate;

@@ -33,8 +33,9 @@ void SendScriptedKick(KestrumManager& manager, Player& kicker, engine::Vector3 k
 // Loads the production tuning and the headless templates into `world`, builds the arena into `arena` and adds the
 // match host, wired to the arena and to `hud`. REQUIRES: `hud` outlives the host.
 KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena, IHudAdapter& hud);
-// As above, the host on its own overlay (DefaultHudAdapter) until SetHud gives it another.
-KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena);
+// As above, the host on its own overlay (DefaultHudAdapter) until SetHud gives it another; the arena of `pitch`.
+KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena,
+                                  const headless::PitchLength& pitch = headless::kArena40Pitch);
 
 class ScriptedPlayer {
  public:

@@ -39,11 +39,7 @@ void Player::Save(std::string access_token, std::string id) {
   SaveAccount(storage_, env_, access_token_, id_);
 }
 
-void Player::Clear() {
-  ClearAccount(storage_, env_);
-  access_token_.clear();
-  id_.clear();
-}
+void Player::Clear() { ClearAccount(storage_, env_); }
 
 void Player::SaveAccount(AccountStorage storage, const std::string& env, const std::string& access_token,
                          const std::string& id) {

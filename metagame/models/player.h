@@ -41,8 +41,8 @@ class Player {
 
   // Takes the values and stores them (SaveAccount).
   void Save(std::string access_token, std::string id);
-  // Forgets the stored account and empties the token and id in memory, so
-  // HasServerAccount turns false at once.
+  // Forgets the stored account; the token and id in memory stay, so
+  // HasServerAccount answers from them until a new Player is built.
   void Clear();
 
   // Writes token and id and flushes both stores, then appends the token to

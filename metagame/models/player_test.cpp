@@ -70,12 +70,13 @@ TEST_F(PlayerTest, ATokenLeftInThePreferencesMovesToTheProtectedStore) {
   EXPECT_EQ(FileText(folder_ / "preferences.json").find("old-tok"), std::string::npos);
 }
 
-TEST_F(PlayerTest, ClearForgetsTheAccountOnDiskAndInMemory) {
+TEST_F(PlayerTest, ClearForgetsTheStoredAccountButNotTheOneInMemory) {
   Player player(Storage(), "prod");
   player.Save("tok-1", "id-1");
   player.Clear();
-  EXPECT_FALSE(player.HasServerAccount());
-  EXPECT_EQ(player.AccessToken(), "");
+  EXPECT_TRUE(player.HasServerAccount()) << "the fields keep their values until a new Player is built";
+  EXPECT_EQ(player.AccessToken(), "tok-1");
+  EXPECT_EQ(player.Id(), "id-1");
   Reopen();
   const Player again(Storage(), "prod");
   EXPECT_FALSE(again.HasServerAccount());

@@ -1,5 +1,6 @@
 #include "match/front_end/tutorial/onboarding_view_templates.h"
 
+#include "match/front_end/input/tap_to_move_indicator_tutorial.h"
 #include "match/front_end/tutorial/bot_match_onboarding_step.h"
 #include "match/front_end/tutorial/dive_mechanic_onboarding_step.h"
 #include "match/front_end/tutorial/fast_slow_swipe_onboarding_step.h"
@@ -14,6 +15,8 @@
 #include "match/simulation/kestrum_adapter.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace front_end {
@@ -31,12 +34,21 @@ ScoreMarkerGroupView* AddMarkers(OnboardingStepView& stepView) {
   return group;
 }
 
+// The tutorial's tap-to-move indicator: a pulsing circle and a tapping hand, looping while shown.
+void BuildTapMarker(engine::GameObject& root) {
+  engine::World& world = root.GetWorld();
+  auto* indicator = root.AddComponent<TapToMoveIndicatorTutorial>();
+  indicator->_outterCircle = ui::CreateUiObject(world, "OutterCircle", &root)->AddComponent<ui::Image>();
+  indicator->_outterCircle->SetRaycastTarget(false);
+  indicator->_handRotator = world.CreateGameObject("HandRotator", &root);
+}
+
 }  // namespace
 
 void RegisterOnboardingTemplates(engine::World& world) {
   world.RegisterTemplate(kOnboardingScoreMarkerTemplate,
                          [](engine::GameObject& root) { root.AddComponent<ScoreMarkerItem>(); });
-  world.RegisterTemplate(kOnboardingTapMarkerTemplate, [](engine::GameObject&) {});
+  world.RegisterTemplate(kOnboardingTapMarkerTemplate, &BuildTapMarker);
   world.RegisterTemplate(kOnboardingJoystickMarkerTemplate, [](engine::GameObject&) {});
 }
 

@@ -5,7 +5,8 @@
 // score-marker rows, hint, dive and joystick objects), and the barriers
 // group in front of the bot's goal, wired into the host's scene. Without
 // them the tutorial's steps find no view to show and no tap can move them
-// on. The markers are plain objects of their own templates (no art).
+// on. The markers are objects of their own templates (no art); the tap
+// marker carries the looping tap-to-move indicator.
 
 namespace engine {
 class GameObject;

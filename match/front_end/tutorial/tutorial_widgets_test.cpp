@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "match/front_end/input/tap_to_move_indicator_tutorial.h"
+#include "match/front_end/tutorial/onboarding_view_templates.h"
 #include "match/front_end/tutorial/onboarding_widgets.h"
 #include "match/front_end/tutorial/score_marker_group_view.h"
 #include "platform/engine/world.h"
@@ -54,6 +56,22 @@ TEST(ShowAfterTimeTest, FadesInAfterThePauseAndCompletesWhenHidden) {
   object->SetActive(false);
   EXPECT_FALSE(show->Fading());
   EXPECT_FLOAT_EQ(text->Color().a, 1.0f) << "completed at once";
+}
+
+// The marker the moving step shows carries the tutorial's tap indicator: its circle pulses in once shown.
+TEST(OnboardingTapMarkerTest, TheShippedTapMarkerPulsesWhileShown) {
+  engine::World world;
+  RegisterOnboardingTemplates(world);
+  engine::GameObject* marker = world.Instantiate(kOnboardingTapMarkerTemplate);
+  ASSERT_NE(marker, nullptr);
+  auto* indicator = marker->GetComponent<TapToMoveIndicatorTutorial>();
+  ASSERT_NE(indicator, nullptr);
+  ASSERT_NE(indicator->_outterCircle, nullptr);
+  ASSERT_NE(indicator->_handRotator, nullptr);
+  for (int i = 0; i < 30; ++i) world.RunFrame(1.0f / 60.0f);  // past the lead-in and reset
+  const float early = indicator->_outterCircle->Color().a;
+  for (int i = 0; i < 15; ++i) world.RunFrame(1.0f / 60.0f);
+  EXPECT_GT(indicator->_outterCircle->Color().a, early) << "the circle fades in";
 }
 
 }  // namespace
