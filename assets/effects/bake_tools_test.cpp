@@ -4,6 +4,7 @@
 
 #include "assets/effects/blink_lights.h"
 #include "assets/effects/mesh_baker_pos_to_uv.h"
+#include "assets/effects/randomize_templates.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/random.h"
@@ -208,6 +209,16 @@ TEST_F(MeshBakerTest, ClearUndoesABakeAndOnANeverBakedGroupOnlyShowsAndUntags) {
   EXPECT_FALSE(baker_->IsBaked());
   EXPECT_TRUE(a_->ActiveSelf());
   EXPECT_EQ(a_->Tag(), "Untagged");
+}
+
+TEST(RandomizeTemplatesTest, AFreshComponentHasTheToolsDefaults) {
+  engine::World world;
+  const RandomizeTemplates* settings = world.CreateGameObject("Scatter")->AddComponent<RandomizeTemplates>();
+  EXPECT_EQ(settings->count, 100);
+  EXPECT_EQ(settings->samples, 128);
+  EXPECT_EQ(settings->localRotation, Vector3::Zero());
+  EXPECT_EQ(settings->localScale, Vector3::One());
+  EXPECT_TRUE(settings->templates.empty());
 }
 
 }  // namespace

@@ -76,6 +76,12 @@ class CharacterItemAsset : public ItemAsset {
   int32_t _age = 0;
   int32_t _order = 0;
   engine::Gradient _color;
+
+  // Content tooling: `fields` under a new random item id.
+  static CharacterItemAsset Create(const CharacterItemAsset& fields);
+  // Content tooling: takes every field of `other` but the id; its name and
+  // description keys only when `replaceNameDescription`.
+  void ReplaceWith(const CharacterItemAsset& other, bool replaceNameDescription);
 };
 
 class RacquetItemAsset : public ItemAsset {
@@ -112,6 +118,12 @@ class WristbandItemAsset : public ItemAsset {
 
   std::string _meshAssetName;
   std::string _armbandTextureName;
+
+  // Content tooling: `fields` under a new random item id.
+  static WristbandItemAsset Create(const WristbandItemAsset& fields);
+  // Content tooling: takes every field of `other` but the id; its name key
+  // only when `replaceNameDescription`.
+  void ReplaceWith(const WristbandItemAsset& other, bool replaceNameDescription);
 };
 
 class StringsItemAsset : public ItemAsset {
@@ -143,6 +155,12 @@ class StringsItemAsset : public ItemAsset {
   engine::Color _color0;
   engine::Color _color1;
   int32_t _order = kNewRecordOrder;
+
+  // Content tooling: `fields`, bundle name included, under a new random item id.
+  static StringsItemAsset Create(const StringsItemAsset& fields);
+  // Content tooling: takes every field of `other` but the id and the bundle
+  // name; its name and description keys only when `replaceNameDescription`.
+  void ReplaceWith(const StringsItemAsset& other, bool replaceNameDescription);
 };
 
 enum class ItemAssetKind {
