@@ -870,8 +870,7 @@ TEST_F(SessionClientProgramTest, AFriendlyMatchCancelledBeforeItStartsEndsTheOth
 
 // A friendly match whose player who scored first is killed mid-match: the one who stays wins by the leaver's
 // forfeit, says so from its end screen, and the backend records it the winner with the score both reports carry.
-// Disabled until the stayer's end screen shows the forfeit the backend records: it still shows the score's loss.
-TEST_F(SessionClientProgramTest, DISABLED_TheStayerOfAFriendlyMatchWhoseOpponentLeftSaysItWonAsTheMatchsEndSays) {
+TEST_F(SessionClientProgramTest, TheStayerOfAFriendlyMatchWhoseOpponentLeftSaysItWonAsTheMatchsEndSays) {
   int udp_port = 0;
   const int port = StartMatchCluster(udp_port);
   ASSERT_NE(port, 0) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
@@ -903,7 +902,7 @@ TEST_F(SessionClientProgramTest, DISABLED_TheStayerOfAFriendlyMatchWhoseOpponent
   const std::string leaver_name = challenger_scored ? kChallengerName : "Friend One";
   std::smatch ended;
   EXPECT_TRUE(std::regex_search(lines, ended,
-                                std::regex("\nmatch ended: you [0-9]+ - [0-9]+ " + leaver_name +
+                                std::regex("\nmatch ended: you ([0-9]+) - ([0-9]+) " + leaver_name +
                                            ", won: the opponent left the match\n[^]*back at the main menu: ")))
       << lines;
   std::smatch login;
@@ -911,7 +910,10 @@ TEST_F(SessionClientProgramTest, DISABLED_TheStayerOfAFriendlyMatchWhoseOpponent
   EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
   backend_ = 0;
   const std::string backend = ReadAll(BackendLog());
-  EXPECT_TRUE(std::regex_search(backend, std::regex("ended \\(report [^)]*\\): " + login[1].str() + " won ")))
+  // The line's score is the one the backend records.
+  const std::string score = ended.empty() ? "[0-9]+-[0-9]+" : ended[1].str() + "-" + ended[2].str();
+  EXPECT_TRUE(
+      std::regex_search(backend, std::regex("ended \\(report [^)]*\\): " + login[1].str() + " won " + score + ",")))
       << backend;
 }
 

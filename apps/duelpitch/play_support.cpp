@@ -64,11 +64,19 @@ std::string ShownShortMessage(BootedClient& client) {
 
 namespace {
 
+// "you <mine> - <theirs> <other>, ".
+std::string Score(int32_t mine, int32_t theirs, const std::string& other) {
+  return "you " + std::to_string(mine) + " - " + std::to_string(theirs) + " " + other + ", ";
+}
+
+// Every kind's end screen: the tour's, the tournament's and the friendly match's.
+using AnyEndScreen = match_flow::EndMatchViewControllerBase<match_flow::EndMatchView>;
+
 // The end screen presented over the match that shows the player's result; null when none does.
-const match_flow::EndMatchViewController* EndScreen(BootedClient& client, const std::string& playerId) {
+const AnyEndScreen* EndScreen(BootedClient& client, const std::string& playerId) {
   framework::ViewControllerPtr screen = client.RootScreen();
   while (const auto* presenter = dynamic_cast<const framework::ViewController*>(screen.get())) {
-    if (const auto* end = dynamic_cast<const match_flow::EndMatchViewController*>(presenter)) {
+    if (const auto* end = dynamic_cast<const AnyEndScreen*>(presenter)) {
       if (end->MyResult().Id == playerId) return end;
     }
     screen = presenter->PresentedViewController();
@@ -76,16 +84,14 @@ const match_flow::EndMatchViewController* EndScreen(BootedClient& client, const 
   return nullptr;
 }
 
-// The match's end as its end screen shows it: won or lost, and why when a player left (who forfeits); the score's when
-// no end screen shows the player's result.
-std::string EndSaid(const match_flow::EndMatchViewController* end, int32_t mine, int32_t theirs) {
+// The match's end as its end screen shows it: the score the server ruled, won or lost, and why when a player left
+// (who forfeits); the match's own score when no end screen shows the player's result.
+std::string EndSaid(const AnyEndScreen* end, int32_t mine, int32_t theirs, const std::string& other) {
   const match_flow::EndMatchView* view = end != nullptr ? end->TView() : nullptr;
-  if (view == nullptr) return mine > theirs ? "won" : "lost";
-  if (!view->PlayerWon()) return end->MyResult().Forfeited ? "lost: you left the match" : "lost";
-  // The server's results name the leaver's forfeit; a win the score does not make is one too (every player leaves
-  // once a match ended, so a leave alone says nothing).
-  const bool forfeit = end->OpponentResult().Forfeited || (end->OpponentLeft() && end->MyResult().Score <= theirs);
-  return forfeit ? "won: the opponent left the match" : "won";
+  if (view == nullptr) return Score(mine, theirs, other) + (mine > theirs ? "won" : "lost");
+  const std::string score = Score(end->MyResult().Score, end->OpponentResult().Score, other);
+  if (!view->PlayerWon()) return score + (end->MyResult().Forfeited ? "lost: you left the match" : "lost");
+  return score + (end->OpponentResult().Forfeited ? "won: the opponent left the match" : "won");
 }
 
 using SearchOutcome = match_flow::MatchmakingViewController::SearchOutcome;
@@ -190,9 +196,8 @@ std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, FoundMatc
                      BackendName(client) + " did not answer the match's end within " + kWaited +
                          (server.empty() ? "" : " (through the match server at " + server + ")"));
   }
-  const match_flow::EndMatchViewController* end = EndScreen(client, player_id);
-  std::fprintf(stderr, "match ended: you %d - %d %s, %s\n", mine, theirs, other.c_str(),
-               EndSaid(end, mine, theirs).c_str());
+  const AnyEndScreen* end = EndScreen(client, player_id);
+  std::fprintf(stderr, "match ended: %s\n", EndSaid(end, mine, theirs, other).c_str());
   if (end != nullptr) play.answered = end->MyResult();
   driver.Frames(ClientDriver::kSettleFrames);
   if (const std::string why = driver.TapShown("Continue"); !why.empty()) return "the end screen's Continue: " + why;

@@ -54,8 +54,9 @@ inline constexpr const char* kSearchFailed = "the match search: ";
 // The match a search found, played from its start to its end screen's continue: frames until the match runs or a
 // short-lived message other than `ignored` shows (which ends the search), then "match found: <match id> against
 // <name>", the goals and "match ended: you <n> - <m> bot, won" (or lost; a friend's name for "bot"; "won: the opponent
-// left the match" or "lost: you left the match" for a forfeit) on standard error, the result as the end screen shows
-// it. Empty, or the step that failed with why, in words: "the match search: <why>" when a message ended the search (the
+// left the match" or "lost: you left the match" for a forfeit) on standard error, the score and result as the end
+// screen shows them (the server's ruling: a leave's forfeit scores the winning points to none, whatever the goals).
+// Empty, or the step that failed with why, in words: "the match search: <why>" when a message ended the search (the
 // backend's failed search, the match server that did not answer or refused the join), "the match start: <why>" when
 // nothing came, "the match: …" or "the end screen: …" (what was lost, or what did not answer).
 std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, FoundMatchPlay& play);

@@ -35,6 +35,19 @@ const std::string& ZeroId() {
   return zero;
 }
 
+// The end message with the room's forfeiters marked: the room rules who forfeited as it rules the scores, whatever
+// the backend's answer says of it, so a player who stayed is told of the leave it won by.
+std::shared_ptr<const networking::IMessageBase> WithForfeiters(std::shared_ptr<const networking::IMessageBase> message,
+                                                               const std::vector<std::string>& forfeiters) {
+  const auto* ended = dynamic_cast<const networking::MatchEndedMessage*>(message.get());
+  if (ended == nullptr || forfeiters.empty()) return message;
+  auto marked = std::make_shared<networking::MatchEndedMessage>(*ended);
+  for (const std::string& id : forfeiters) {
+    if (networking::EndMatchPlayerResult* result = marked->Result.Find(id)) result->Forfeited = true;
+  }
+  return marked;
+}
+
 }  // namespace
 
 GameplayMatchServer::GameplayMatchServer(
@@ -578,10 +591,10 @@ void GameplayMatchServer::SendMatchEnd(const std::string& senderId, const Report
   report.ScoresByTeam = scores;
   for (const auto& [team, score] : scores) report.ForfeitedByTeam.Set(team, is_forfeiter(team));
   // The backend may answer after the room is gone.
-  report.Answer = [this, alive = std::weak_ptr<const int>(alive_), scores,
-                   answer_ids](const protocol::MatchEndedReply& answer) {
+  report.Answer = [this, alive = std::weak_ptr<const int>(alive_), scores, answer_ids,
+                   forfeiters = report.ForfeiterIds](const protocol::MatchEndedReply& answer) {
     if (!alive.lock() || !end_handler_) return;
-    match_ended_message_ = end_handler_->Parse(answer, scores);
+    match_ended_message_ = WithForfeiters(end_handler_->Parse(answer, scores), forfeiters);
     if (match_ended_message_) SendMessage(GameplayMsg::EndMatch, *match_ended_message_, GetConnectionIds(answer_ids));
   };
   if (OnMatchEndedHandler.Count() > 0) OnMatchEndedHandler.Raise(report);

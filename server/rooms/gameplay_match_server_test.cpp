@@ -32,16 +32,18 @@ struct Sent {
   std::optional<networking::PrepareMatchMessage> prepare;
   std::optional<networking::EquippedMessage> equipped;
   std::optional<networking::LeftMatchMessage> left;
+  std::optional<networking::MatchEndedMessage> ended;
 };
 
 class RecordingRouter final : public IGameplayMatchRouter {
  public:
   void SendMessage(int16_t msgType, const networking::IMessageBase& message,
                    std::span<const int32_t> connectionIds) override {
-    Sent sent{msgType, {connectionIds.begin(), connectionIds.end()}, {}, {}, {}};
+    Sent sent{msgType, {connectionIds.begin(), connectionIds.end()}, {}, {}, {}, {}};
     if (auto* m = dynamic_cast<const networking::PrepareMatchMessage*>(&message)) sent.prepare = *m;
     if (auto* m = dynamic_cast<const networking::EquippedMessage*>(&message)) sent.equipped = *m;
     if (auto* m = dynamic_cast<const networking::LeftMatchMessage*>(&message)) sent.left = *m;
+    if (auto* m = dynamic_cast<const networking::MatchEndedMessage*>(&message)) sent.ended = *m;
     sent_.push_back(std::move(sent));
   }
   void SendMessageUnreliable(int16_t msgType, const networking::IMessageBase& message,
@@ -81,7 +83,14 @@ class FakeEndHandler final : public IMatchServerEndMatchHandler {
   std::shared_ptr<const networking::IMessageBase> Parse(const protocol::MatchEndedReply&,
                                                         const Scores& scores) override {
     parsed.push_back(scores);
-    return std::make_shared<networking::MatchEndedMessage>();
+    // A backend that says nothing of forfeits: each seat's result with the room's score.
+    std::vector<networking::EndMatchPlayerResult> results(2);
+    for (int16_t seat = 0; seat < 2; ++seat) {
+      results[seat].Id = "p-" + std::to_string(seat + 1);
+      const int32_t* score = scores.Find(seat == 0 ? Team::A : Team::B);
+      results[seat].Score = static_cast<int16_t>(score ? *score : 0);
+    }
+    return std::make_shared<networking::MatchEndedMessage>(results);
   }
   void UploadReplay(const std::string& matchId, const networking::Replay& replay) override {
     uploads.push_back(matchId);
@@ -410,6 +419,20 @@ TEST_F(RoomTest, ALeavesForfeitAndTheOtherEndCarryOneResultAndOneScore) {
     }
     // Each is still its own sender's report.
     EXPECT_NE(reports_[0].IgnoredPlayerId, reports_[1].IgnoredPlayerId);
+    // The stayer is told the result its report carries, the leave's forfeit too, whatever the backend says of it.
+    const MatchEndReport& stayers = reports_[0].IgnoredPlayerId == "p-2" ? reports_[0] : reports_[1];
+    stayers.Answer(protocol::MatchEndedReply{});
+    const std::vector<Sent> ends = router_.Of(GameplayMsg::EndMatch);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_THAT(ends[0].ids, ElementsAre(1));
+    ASSERT_TRUE(ends[0].ended);
+    const networking::EndMatchPlayerResult* mine = ends[0].ended->Result.Find("p-1");
+    const networking::EndMatchPlayerResult* theirs = ends[0].ended->Result.Find("p-2");
+    ASSERT_TRUE(mine && theirs);
+    EXPECT_EQ(mine->WonAgainst(*theirs), std::string(c.winner) == "p-1");
+    EXPECT_EQ(mine->Score, std::string(c.winner) == "p-1" ? c.winnerPoints : c.loserPoints);
+    EXPECT_FALSE(mine->Forfeited);
+    EXPECT_EQ(theirs->Forfeited, !c.forfeiters.empty());
   }
 }
 
