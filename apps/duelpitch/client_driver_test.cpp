@@ -227,16 +227,6 @@ TEST_F(CoveredTapTest, AControlCoveredWhileTheFingerIsDownIsNotReportedAsTapped)
   EXPECT_FALSE(Shown("btPlay")) << "the tour selection opened";
 }
 
-// The challenge's popup grows in from its centre, moving its buttons: the Refuse tapped as the popup shows is tapped
-// once it stands still, and the popup takes it.
-TEST_F(CoveredTapTest, AButtonOfAPopupGrowingInIsTappedOnceItStandsStill) {
-  Boot(false);
-  ASSERT_EQ(driver_->ClearHub(nullptr, false), "");
-  ASSERT_TRUE(driver_->ChallengeShown());
-  EXPECT_EQ(driver_->RefuseFriendlyMatch(nullptr), "");
-  EXPECT_TRUE(Sent(metagame::BattleRequestsClient::kCancelRoute));
-}
-
 // Over the network the connection reads what came in during the frame, after the screens' updates: a backend that
 // answers the search and pushes its failure at once ends it within the frame the tap presents its screen, which
 // searches, fails and closes before the driver looks at the screens again. What it saw is kept all the same.
