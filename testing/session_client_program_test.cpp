@@ -583,6 +583,11 @@ TEST_P(SessionModeProgramTest, PlaysTheModesMatchOnTheMatchServerThroughTheBacke
   const std::string backend = ReadAll(BackendLog());
   EXPECT_TRUE(std::regex_search(backend, std::regex(c.backendLine))) << backend;
   EXPECT_NE(backend.find(std::string("request ") + c.route), std::string::npos) << backend;
+  // One sign-up reached the backend: it logs each request it answers on a line of its own, after what it did with it.
+  const std::regex signUp("request metagame\\.eventsHandler\\.tournamentSignUp from [0-9a-f-]+\n");
+  EXPECT_EQ(std::distance(std::sregex_iterator(backend.begin(), backend.end(), signUp), std::sregex_iterator()),
+            friendly ? 0 : 1)
+      << backend;
   // A friendly match's end is answered for both players, each wallet on its own.
   std::vector<std::string> answered;
   std::string friend_answered;

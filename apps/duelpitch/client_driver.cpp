@@ -1,5 +1,6 @@
 #include "apps/duelpitch/client_driver.h"
 
+#include <optional>
 #include <string>
 
 #include "app/startup/client_initializer_services.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
+#include "ui/screens/social/friend_cell_view.h"
 #include "ui/screens/social/friendly_match_popup_view.h"
 
 namespace boot {
@@ -56,23 +58,25 @@ std::string ClientDriver::ClearHub(std::FILE* lines, bool refuseChallenges) {
 std::string ClientDriver::ClearOverTab(std::FILE* lines) {
   for (int pass = 0; pass < kMaxHubPopups; ++pass) {
     if (std::string why = ClearHub(lines); !why.empty()) return why;
-    if (CloseOffers() == 0 && !HubPopupShown()) return {};
+    int closed = 0;
+    if (std::string why = CloseOffers(lines, &closed); !why.empty()) return why;
+    if (closed == 0 && !HubPopupShown()) return {};
   }
   return "bags, friends' challenges and offers kept coming over the tab: " + std::to_string(kMaxHubPopups) +
          " rounds of them";
 }
 
-int ClientDriver::CloseOffers() {
-  int closed = 0;
-  for (; closed < kMaxOffers; ++closed) {
+std::string ClientDriver::CloseOffers(std::FILE* lines, int* closed) {
+  int count = 0;
+  for (; count < kMaxOffers; ++count) {
     engine::GameObject* back = nullptr;
-    if (!Until([this, &back] { return (back = ShownOfferBack()) != nullptr; }, kSettleFrames)) return closed;
-    // The offer's own back button, looked up on the offer over the hub: a popup that waits behind it may lie over it.
-    driver_.Tap(*back);
+    if (!Until([this, &back] { return (back = ShownOfferBack()) != nullptr; }, kSettleFrames)) break;
+    if (std::string why = TapPastPopups(*back, lines); !why.empty()) return "the offer's back: " + why;
     // Tapped again while it leaves, the back would go to what shows under it.
     Until([this, back] { return ShownOfferBack() != back; }, kSettleFrames);
   }
-  return closed;
+  if (closed != nullptr) *closed = count;
+  return {};
 }
 
 // The back button is the one of the offer over the hub: an offer a tab switch dismissed keeps its view, inactive,
@@ -131,6 +135,35 @@ std::string ClientDriver::AcceptFriendlyMatch() {
   ui::Button* accept = popup != nullptr ? popup->_btAccept.Get() : nullptr;
   if (accept == nullptr || !ui::UiDriver::IsVisible(accept->GetGameObject())) return "no challenge shows its Accept";
   return TapReaching(accept->GetGameObject());
+}
+
+std::string ClientDriver::ConfirmStarterItem(std::FILE* lines) {
+  std::string why;
+  engine::GameObject* confirm = ShownPastPopups("PopupButton1", lines, kSettleFrames, why);
+  return confirm != nullptr ? TapPastPopups(*confirm, lines) : why;
+}
+
+// The list recycles its rows: their objects' order is not the page's.
+engine::GameObject* ClientDriver::FirstFriendPlay() {
+  engine::GameObject* play = nullptr;
+  int first = 0;
+  for (const social::FriendCellView* row : client_.World().FindObjectsOfType<social::FriendCellView>()) {
+    engine::GameObject* button = row->GetGameObject().FindDescendant("FriendPlay");
+    if (button == nullptr || !ui::UiDriver::IsVisible(*button)) continue;
+    if (play == nullptr || row->DataIndex() < first) {
+      play = button;
+      first = row->DataIndex();
+    }
+  }
+  return play;
+}
+
+std::string ClientDriver::TapFriendPlay(std::FILE* lines) {
+  engine::GameObject* play = nullptr;
+  if (!Until([this, &play] { return (play = FirstFriendPlay()) != nullptr; })) {
+    return "it did not show within 10 s";
+  }
+  return TapPastPopups(*play, lines);
 }
 
 bool ClientDriver::PlayMatch(simulation::KestrumManager& manager, std::FILE* lines, const std::string& opponent) {
@@ -207,36 +240,59 @@ std::string ClientDriver::TapShown(const char* name) {
 }
 
 std::string ClientDriver::TapReaching(engine::GameObject& control) {
-  // A popup that leaves covers the control for a few frames: only what stays over it keeps the tap back.
+  // A popup that leaves covers the control for a few frames, and one that comes in moves its buttons as it grows: the
+  // finger goes down once nothing covers the control and it stands still.
   const engine::Weak<engine::GameObject> meant = &control;
   std::string why;
-  Until([&] { return meant.Get() == nullptr || (why = Covering(control)).empty(); }, kSettleFrames);
+  std::optional<engine::Vector2> last;
+  Until(
+      [&] {
+        if (meant.Get() == nullptr) return true;
+        const engine::Vector2 point = driver_.ScreenPoint(control);
+        const bool still = last == point;
+        last = point;
+        return (why = Covering(control)).empty() && still;
+      },
+      kSettleFrames);
   if (meant.Get() == nullptr) return "it went away before the tap";
   if (!why.empty()) return why;
+  const engine::Vector2 point = driver_.ScreenPoint(control);
   const int finger = next_finger_++;
-  client_.World().GetInput().BeginTouch(finger, driver_.ScreenPoint(control));
+  client_.World().GetInput().BeginTouch(finger, point);
   RunFrame();
+  // The release clicks only what the touch still reaches: a popup the frame presented over the point takes it.
+  const std::string lost = meant.Get() != nullptr ? Unreached(control, point) : "it went away";
   client_.World().GetInput().EndTouch(finger);
   RunFrame();
-  return {};
+  return lost.empty() ? lost : lost + " as it was tapped";
+}
+
+engine::GameObject* ClientDriver::ShownPastPopups(const char* name, std::FILE* lines, int frames, std::string& why) {
+  for (int cleared = 0; cleared <= kMaxHubPopups; ++cleared) {
+    if (!Until([this, name] { return HubPopupShown() || driver_.IsVisible(name); }, frames)) return nullptr;
+    if (driver_.IsVisible(name)) return driver_.Find(name);
+    if (why = ClearHub(lines); !why.empty()) return nullptr;
+  }
+  why = "bags and friends' challenges kept coming in its place";
+  return nullptr;
 }
 
 std::string ClientDriver::TapPastPopups(const char* name, std::FILE* lines) {
-  for (int cleared = 0; cleared <= kMaxHubPopups; ++cleared) {
-    if (!Until([this, name] { return HubPopupShown() || driver_.IsVisible(name); })) {
-      return "it did not show within 10 s";
-    }
-    if (driver_.IsVisible(name)) return TapPastPopups(*driver_.Find(name), lines);
-    if (std::string why = ClearHub(lines); !why.empty()) return why;
-  }
-  return "bags and friends' challenges kept coming in its place";
+  std::string why;
+  engine::GameObject* control = ShownPastPopups(name, lines, kStepFrames, why);
+  if (control == nullptr) return why.empty() ? "it did not show within 10 s" : why;
+  return TapPastPopups(*control, lines);
 }
 
 std::string ClientDriver::TapPastPopups(engine::GameObject& control, std::FILE* lines) {
   const engine::Weak<engine::GameObject> meant = &control;
   for (int cleared = 0;; ++cleared) {
-    std::string why = TapReaching(*meant.Get());
-    if (why.empty() || !HubPopupShown()) return why;
+    // What the hub opens over the control is dealt with at once: it does not leave by itself.
+    std::string why = HubPopupShown() ? Covering(*meant.Get()) : std::string();
+    if (why.empty()) {
+      why = TapReaching(*meant.Get());
+      if (why.empty() || !HubPopupShown()) return why;
+    }
     if (cleared == kMaxHubPopups) return why + ", and bags and friends' challenges kept coming over it";
     if (std::string failed = ClearHub(lines); !failed.empty()) return failed;
     if (meant.Get() == nullptr) return "it went away while the hub's popups over it were cleared";
@@ -244,10 +300,16 @@ std::string ClientDriver::TapPastPopups(engine::GameObject& control, std::FILE* 
 }
 
 std::string ClientDriver::Covering(engine::GameObject& control) {
-  // What a touch at the control's centre reaches: the front hit's handler of clicks, as the event system finds it.
+  if (framework::View* over = ScreenOver(control))
+    return "covered by " + PathOf(over->GetGameObject()) + ", presented over it";
+  return Unreached(control, driver_.ScreenPoint(control));
+}
+
+std::string ClientDriver::Unreached(engine::GameObject& control, engine::Vector2 point) {
+  // What a touch at the point reaches: the front hit's handler of clicks, as the event system finds it.
   const ui::EventSystem* events = ui::EventSystem::Current(client_.World());
   const std::vector<ui::RaycastResult> hits =
-      events != nullptr ? events->RaycastAll(driver_.ScreenPoint(control)) : std::vector<ui::RaycastResult>();
+      events != nullptr ? events->RaycastAll(point) : std::vector<ui::RaycastResult>();
   if (hits.empty()) return "covered by nothing that takes a tap";
   engine::GameObject* front = hits.front().game_object;
   using ui::execute_events::GetEventHandler;
@@ -255,6 +317,25 @@ std::string ClientDriver::Covering(engine::GameObject& control) {
   engine::GameObject* meant = GetEventHandler<ui::IPointerClickHandler>(&control);
   const bool reaches = meant != nullptr ? reached == meant : Within(front, control);
   return reaches ? std::string() : "covered by " + PathOf(reached != nullptr ? *reached : *front);
+}
+
+// The screens presented one over another from the root: the last that shows after the one holding the control is in
+// front of it.
+framework::View* ClientDriver::ScreenOver(const engine::GameObject& control) {
+  framework::View* over = nullptr;
+  bool held = false;
+  for (framework::ViewControllerPtr screen = client_.RootScreen(); screen != nullptr;) {
+    framework::View* view = screen->View();
+    if (view != nullptr && Within(&control, view->GetGameObject())) {
+      held = true;
+      over = nullptr;
+    } else if (held && view != nullptr && ui::UiDriver::IsVisible(view->GetGameObject())) {
+      over = view;
+    }
+    const auto* presenter = dynamic_cast<const framework::ViewController*>(screen.get());
+    screen = presenter != nullptr ? presenter->PresentedViewController() : nullptr;
+  }
+  return over;
 }
 
 }  // namespace boot

@@ -28,6 +28,9 @@ class DiroriRoderuGameplayViewController;
 namespace social {
 class FriendlyMatchPopupView;
 }
+namespace framework {
+class View;
+}
 
 namespace boot {
 
@@ -48,8 +51,10 @@ class ClientDriver {
   // not close ("the bag's Next: covered by <path>") or that they kept coming.
   std::string ClearHub(std::FILE* lines, bool refuseChallenges = true);
   // The offers the hub presents over the tab the player comes to, each closed with its back button (a won match makes
-  // the hub open its waiting offers); returns once none shows within kSettleFrames, with how many it closed.
-  int CloseOffers();
+  // the hub open its waiting offers), tapped past what the hub opens over it (TapPastPopups, its lines on `lines`).
+  // Empty once none shows within kSettleFrames, with how many it closed in `closed` when given; else why one stays
+  // ("the offer's back: covered by <path>", nothing tapped).
+  std::string CloseOffers(std::FILE* lines, int* closed = nullptr);
   // ClearHub and CloseOffers until neither finds anything: what the hub presents over the tab, gone. Empty, or why
   // not, as they answer.
   std::string ClearOverTab(std::FILE* lines);
@@ -64,6 +69,19 @@ class ClientDriver {
   std::string RefuseFriendlyMatch(std::FILE* lines);
   // Taps the Accept of the challenge that shows: empty, or why not (as TapReaching answers).
   std::string AcceptFriendlyMatch();
+  // The taps of the tournament's and the friendly match's start, each past what the hub opens over the control
+  // (TapPastPopups, its lines on `lines`): empty once tapped, else why not, as TapPastPopups answers.
+  // The sign-up of the Events tab's cup, then the confirmation it presents.
+  std::string SignUp(std::FILE* lines) { return TapPastPopups("SignUpButton", lines); }
+  std::string ConfirmSignUp(std::FILE* lines) { return TapPastPopups("PopupButton2", lines); }
+  std::string TapTournamentPlay(std::FILE* lines) { return TapPastPopups("TournamentPlay", lines); }
+  // The confirmation of the starter item the deck holds, which the tournament's Play presents once: also empty when
+  // none shows within kSettleFrames.
+  std::string ConfirmStarterItem(std::FILE* lines);
+  // The Play of the friends page's first friend row, once it shows; "it did not show within 10 s" else.
+  std::string TapFriendPlay(std::FILE* lines);
+  // The send of the friendly-match popup the friend's Play presents.
+  std::string SendChallenge(std::FILE* lines) { return TapPastPopups("FriendlySend", lines); }
   // The local player's input each frame until the match ends; one "Goal at" line per goal on `lines` when given,
   // naming the other side `opponent` ("bot", or a friend's name).
   // False when the match link was lost (LinkLostPopup shows: the match is frozen under it, and nothing more is
@@ -84,13 +102,17 @@ class ClientDriver {
   void Frames(int count);
   // Runs frames until `done` holds, at most `frames`; whether it holds.
   bool Until(const std::function<bool()>& done, int frames = kStepFrames);
-  // Taps the widget once it shows and a tap at its centre reaches it: empty once tapped, else why not ("it did not
-  // show within 10 s", or "covered by <path of what a tap would reach>", and then nothing is tapped).
+  // Taps the widget once it shows and nothing covers it (TapReaching): empty once tapped, else why not ("it did not
+  // show within 10 s", or as TapReaching answers, and then nothing is tapped).
   std::string TapShown(const char* name);
   // TapShown, answering whether it tapped.
   bool TapWhenShown(const char* name) { return TapShown(name).empty(); }
-  // Taps `control` when a tap at its centre reaches it, waiting kSettleFrames for what leaves over it; empty, or
-  // "covered by <path>" (nothing tapped), or "it went away before the tap".
+  // Taps `control` once nothing covers it, waiting kSettleFrames for what leaves over it. Covered means a screen
+  // presented over the one that holds the control shows (a player deals with the popup in front of them first, even
+  // where its panel leaves the control free), or a tap at the control's centre reaches something else. Empty once
+  // tapped; else, with nothing tapped, "covered by <path>, presented over it", "covered by <path of what a tap
+  // reaches>", that with " as it was tapped" when something came over it while the finger was down (the release
+  // goes to that), or "it went away before the tap".
   std::string TapReaching(engine::GameObject& control);
   // TapShown and TapReaching past what the hub opens over itself (ClearHub): a friend's challenge that shows over
   // the control or in its place (the hub's friends load after it shows, and its popups wait behind it) is refused,
@@ -114,8 +136,18 @@ class ClientDriver {
   // Empty, or why the bag did not close.
   std::string OpenBag(std::FILE* lines);
   void RunFrame() { client_.RunFrame(); }
-  // Empty when a tap at the control's centre reaches it, else "covered by <path>".
+  // Empty when nothing covers the control, else what does, as TapReaching answers.
   std::string Covering(engine::GameObject& control);
+  // Empty when a tap at `point` reaches the control, else "covered by <path>".
+  std::string Unreached(engine::GameObject& control, engine::Vector2 point);
+  // The view of a screen presented over the one that holds `control`, while it shows; null otherwise (and for a
+  // control no presented screen holds).
+  framework::View* ScreenOver(const engine::GameObject& control);
+  // Waits `frames` for the widget to show, clearing what the hub opens in its place (ClearHub); null when it does not
+  // show, with why in `why` when the clearing failed.
+  engine::GameObject* ShownPastPopups(const char* name, std::FILE* lines, int frames, std::string& why);
+  // The Play button of the friends page's first friend row, while it shows; null otherwise.
+  engine::GameObject* FirstFriendPlay();
   // The back button of the offer presented over the hub, while it shows; null otherwise.
   engine::GameObject* ShownOfferBack();
   // The friendly-match popup that shows a friend's challenge (its Refuse shown); null while none does.

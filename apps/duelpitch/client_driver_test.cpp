@@ -63,12 +63,12 @@ class CoveredTapTest : public ::testing::Test {
   main_hub::MainHubViewController& Hub() {
     return dynamic_cast<main_hub::MainHubViewController&>(*client_->RootScreen());
   }
-  bool Sent(const std::string& route) const {
-    for (const auto& sent : client_->Backend().SentRequests()) {
-      if (sent.route == route) return true;
-    }
-    return false;
+  int SentCount(const std::string& route) const {
+    int sent = 0;
+    for (const auto& request : client_->Backend().SentRequests()) sent += request.route == route ? 1 : 0;
+    return sent;
   }
+  bool Sent(const std::string& route) const { return SentCount(route) > 0; }
   bool Shown(const char* name) {
     return driver_->Until([this, name] { return driver_->Ui().IsVisible(name); }, ClientDriver::kSettleFrames);
   }
@@ -81,9 +81,9 @@ class CoveredTapTest : public ::testing::Test {
     return driver_->TapWhenShown("FriendPlay");
   }
 
-  // Signed up to the fixture's cup from the Events tab, up to its Play.
-  bool SignUp(bool confirm) {
-    if (!driver_->ClearHub(nullptr).empty()) return false;
+  // The fixture's cup on the Events tab, its sign-up shown; with `refuse` false the hub's first challenge is left open.
+  bool ShowCup(bool refuse = true) {
+    if (!driver_->ClearHub(nullptr, refuse).empty()) return false;
     const Json cup = testing_support::FixtureFile("event_tournament");
     client_->Login()->Initializer().Caches()->TournamentCache->UpdateCache(cup);
     client_->Backend().Answer(metagame::EventsClient::kSignUpToTournamentRoute,
@@ -94,11 +94,13 @@ class CoveredTapTest : public ::testing::Test {
         Hub().Show(static_cast<int32_t>(tab));
       }
     }
-    if (!driver_->TapWhenShown("SignUpButton") || !Shown("PopupButton2")) return false;
-    if (!confirm) return true;
-    if (!driver_->TapWhenShown("PopupButton2")) return false;
-    driver_->CloseOffers();
-    return true;
+    return Shown("SignUpButton");
+  }
+
+  // Signed up to the fixture's cup from the Events tab, up to its confirmation, or past it to the cup's Play.
+  bool SignUp(bool confirm) {
+    if (!ShowCup() || !driver_->TapWhenShown("SignUpButton") || !Shown("PopupButton2")) return false;
+    return !confirm || (driver_->TapWhenShown("PopupButton2") && driver_->CloseOffers(nullptr).empty());
   }
 
   std::unique_ptr<BootedClient> client_;
@@ -133,32 +135,38 @@ TEST_F(CoveredTapTest, ACoveredControlOfEveryKindIsNotTappedAndTheAnswerNamesWha
        [](CoveredTapTest& t) { return t.driver_->ClearHub(nullptr, false).empty() && t.driver_->ChallengeShown(); },
        [](ClientDriver& d) { return d.AcceptFriendlyMatch(); },
        [](CoveredTapTest& t) { return !t.Sent(metagame::BattleRequestsClient::kJoinRoute); }},
+      {"the offers' back", false, [](CoveredTapTest& t) { return t.TapFriendsPlay() && t.Shown("OfferInfoBack"); },
+       [](ClientDriver& d) { return d.CloseOffers(nullptr); },
+       [](CoveredTapTest& t) { return t.driver_->Ui().IsVisible("OfferInfoBack"); }},
       {"the friend's Play", false,
        [](CoveredTapTest& t) {
          if (!t.driver_->ClearHub(nullptr).empty()) return false;
          t.Hub().PresentSocialTab();
          return t.Shown("FriendPlay");
        },
-       [](ClientDriver& d) { return d.TapPastPopups("FriendPlay", nullptr); },
+       [](ClientDriver& d) { return d.TapFriendPlay(nullptr); },
        [](CoveredTapTest& t) { return !t.Shown("FriendlySend"); }},
       {"the challenge's send", false,
-       [](CoveredTapTest& t) { return t.TapFriendsPlay() && t.driver_->CloseOffers() >= 0 && t.Shown("FriendlySend"); },
-       [](ClientDriver& d) { return d.TapPastPopups("FriendlySend", nullptr); },
+       [](CoveredTapTest& t) {
+         return t.TapFriendsPlay() && t.driver_->CloseOffers(nullptr).empty() && t.Shown("FriendlySend");
+       },
+       [](ClientDriver& d) { return d.SendChallenge(nullptr); },
        [](CoveredTapTest& t) { return !t.Sent(metagame::BattleRequestsClient::kCreateRoute); }},
+      {"the tournament's sign-up", true, [](CoveredTapTest& t) { return t.ShowCup(); },
+       [](ClientDriver& d) { return d.SignUp(nullptr); }, [](CoveredTapTest& t) { return !t.Shown("PopupButton2"); }},
       {"the sign-up's confirmation", true, [](CoveredTapTest& t) { return t.SignUp(false); },
-       [](ClientDriver& d) { return d.TapPastPopups("PopupButton2", nullptr); },
+       [](ClientDriver& d) { return d.ConfirmSignUp(nullptr); },
        [](CoveredTapTest& t) { return !t.Sent(metagame::EventsClient::kSignUpToTournamentRoute); }},
       {"the tournament's Play", true, [](CoveredTapTest& t) { return t.SignUp(true) && t.Shown("TournamentPlay"); },
-       [](ClientDriver& d) { return d.TapPastPopups("TournamentPlay", nullptr); },
+       [](ClientDriver& d) { return d.TapTournamentPlay(nullptr); },
        [](CoveredTapTest& t) {
          return !t.Shown("PopupButton1") && !t.Sent(metagame::TournamentMatchmakingClient::kFindMatchRoute);
        }},
       {"the starter item's confirmation", true,
        [](CoveredTapTest& t) {
-         return t.SignUp(true) && t.driver_->TapPastPopups("TournamentPlay", nullptr).empty() &&
-                t.Shown("PopupButton1");
+         return t.SignUp(true) && t.driver_->TapTournamentPlay(nullptr).empty() && t.Shown("PopupButton1");
        },
-       [](ClientDriver& d) { return d.TapShown("PopupButton1"); },
+       [](ClientDriver& d) { return d.ConfirmStarterItem(nullptr); },
        [](CoveredTapTest& t) { return !t.Sent(metagame::TournamentMatchmakingClient::kFindMatchRoute); }},
       {"the end screen's Continue", false,
        [](CoveredTapTest& t) {
@@ -184,6 +192,39 @@ TEST_F(CoveredTapTest, ACoveredControlOfEveryKindIsNotTappedAndTheAnswerNamesWha
     EXPECT_THAT(c.tap(*driver_), ::testing::HasSubstr(kCovered));
     EXPECT_TRUE(c.untouched(*this)) << "the covered control was tapped";
   }
+}
+
+// A friend's challenge the hub presents over the Events tab leaves the sign-up free to a tap at its centre, yet it is
+// in front of it: the play refuses it first, then signs up, and the sign-up it confirms is sent once.
+TEST_F(CoveredTapTest, AChallengePresentedOverTheTabIsRefusedBeforeTheSignUpAndTheSignUpIsSentOnce) {
+  Boot(true);
+  ASSERT_TRUE(ShowCup(false));
+  ASSERT_TRUE(driver_->ChallengeShown());
+  EXPECT_EQ(driver_->SignUp(nullptr), "");
+  EXPECT_TRUE(Sent(metagame::BattleRequestsClient::kCancelRoute)) << "the challenge was not refused";
+  EXPECT_FALSE(driver_->ChallengeShown());
+  EXPECT_TRUE(Shown("PopupButton2")) << "the confirmation waits behind a challenge";
+  EXPECT_EQ(driver_->ConfirmSignUp(nullptr), "");
+  EXPECT_TRUE(driver_->Until(
+      [this] { return client_->Login()->Initializer().Caches()->TournamentCache->SignedTournament() != nullptr; }));
+  driver_->Frames(ClientDriver::kSettleFrames);
+  EXPECT_EQ(SentCount(metagame::EventsClient::kSignUpToTournamentRoute), 1);
+}
+
+// A popup that comes over the control while the finger is down takes the release: the control's action does not run,
+// and the answer says what came over it.
+TEST_F(CoveredTapTest, AControlCoveredWhileTheFingerIsDownIsNotReportedAsTapped) {
+  Boot(false);
+  ASSERT_EQ(driver_->ClearOverTab(nullptr), "");
+  ASSERT_TRUE(Shown("HomePlay"));
+  bool covered = false;
+  const core::Subscription down = client_->World().AddPostLateUpdateHook([&] {
+    if (covered || client_->World().GetInput().TouchCount() == 0) return;
+    Cover();
+    covered = true;
+  });
+  EXPECT_EQ(driver_->TapShown("HomePlay"), std::string(kCovered) + " as it was tapped");
+  EXPECT_FALSE(Shown("btPlay")) << "the tour selection opened";
 }
 
 // Over the network the connection reads what came in during the frame, after the screens' updates: a backend that

@@ -20,7 +20,6 @@
 #include "platform/ui/ui_driver.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/progression/events_view_controller.h"
-#include "ui/screens/social/friend_cell_view.h"
 
 namespace boot {
 
@@ -68,22 +67,6 @@ class ModePlayRun {
     return login ? login->Initializer().Caches() : nullptr;
   }
 
-  // The Play button of the friends page's first friend row, while it shows; null otherwise. The list recycles its
-  // rows: their objects' order is not the page's.
-  engine::GameObject* FirstFriendPlay() {
-    engine::GameObject* play = nullptr;
-    int first = 0;
-    for (const social::FriendCellView* row : client_.World().FindObjectsOfType<social::FriendCellView>()) {
-      engine::GameObject* button = row->GetGameObject().FindDescendant("FriendPlay");
-      if (button == nullptr || !ui::UiDriver::IsVisible(*button)) continue;
-      if (play == nullptr || row->DataIndex() < first) {
-        play = button;
-        first = row->DataIndex();
-      }
-    }
-    return play;
-  }
-
   // The cup's sign-up from the Events tab, confirmed, then its Play. Empty, or the step that failed.
   std::string StartTournamentMatch() {
     main_hub::MainHubViewController* hub = Hub();
@@ -91,10 +74,12 @@ class ModePlayRun {
     const int32_t events = EventsTab(*hub);
     if (events < 0) return "the Events tab: the hub has none";
     hub->Show(events);
-    if (const std::string why = driver_.TapShown("SignUpButton"); !why.empty()) {
+    if (const std::string why = driver_.SignUp(stderr); !why.empty()) {
       return "the tournament's sign-up: " + SignUpMissing(why);
     }
-    if (!TapPastChallenges("PopupButton2")) return "the sign-up's confirmation: it did not show within 10 s";
+    if (const std::string why = driver_.ConfirmSignUp(stderr); !why.empty()) {
+      return "the sign-up's confirmation: " + why;
+    }
     if (!driver_.Until([this] {
           const metagame::CacheCollection* caches = Caches();
           return caches != nullptr && caches->TournamentCache->SignedTournament() != nullptr;
@@ -104,11 +89,11 @@ class ModePlayRun {
       return "the sign-up: " + (message.empty() ? std::string("not signed up, no message shown") : message);
     }
     std::fprintf(stderr, "signed up to the tournament\n");
-    driver_.CloseOffers();
-    if (!TapPastChallenges("TournamentPlay")) return "the tournament's Play: it did not show within 10 s";
+    if (const std::string why = driver_.CloseOffers(stderr); !why.empty()) return why;
+    if (const std::string why = driver_.TapTournamentPlay(stderr); !why.empty()) return "the tournament's Play: " + why;
     // The starter item the deck holds is confirmed once.
-    if (driver_.Until([this] { return driver_.Ui().IsVisible("PopupButton1"); }, ClientDriver::kSettleFrames)) {
-      driver_.Ui().Tap("PopupButton1");
+    if (const std::string why = driver_.ConfirmStarterItem(stderr); !why.empty()) {
+      return "the starter item's confirmation: " + why;
     }
     return {};
   }
@@ -122,21 +107,6 @@ class ModePlayRun {
     }
     if (!caches->TournamentCache->HasAvailableTournament()) return "no tournament open";
     return why;
-  }
-
-  // Taps `name` once shown. A friend's challenge the hub presents first (its friends load after the hub shows, and
-  // the hub's popups wait behind it) is refused on the way. False when `name` does not show.
-  bool TapPastChallenges(const char* name) {
-    for (int challenges = 0; challenges <= kMaxChallenges; ++challenges) {
-      const auto challenged = [this] { return driver_.Ui().IsVisible("FriendlyRefuse"); };
-      if (!driver_.Until([&] { return challenged() || driver_.Ui().IsVisible(name); })) return false;
-      if (!challenged()) {
-        driver_.Ui().Tap(name);
-        return true;
-      }
-      if (!driver_.ClearHub(stderr).empty()) return false;
-    }
-    return false;
   }
 
   // The Events tab's index in the hub; -1 when it has none.
@@ -215,15 +185,11 @@ class ModePlayRun {
     // Play tapped again.
     for (int challenges = 0;; ++challenges) {
       hub->PresentSocialTab();
-      engine::GameObject* play = nullptr;
-      if (!driver_.Until([this, &play] { return (play = FirstFriendPlay()) != nullptr; })) {
-        return "the friends page's challenge: no friend's Play showed within 10 s";
-      }
       // A friend's challenge that opens in its place is refused below.
-      driver_.Ui().Tap(*play);
+      if (const std::string why = driver_.TapFriendPlay(stderr); !why.empty()) return "the friend's Play: " + why;
       // The hub goes to its home tab, whose offers come first.
-      driver_.CloseOffers();
-      const auto challenged = [this] { return driver_.Ui().IsVisible("FriendlyRefuse"); };
+      if (const std::string why = driver_.CloseOffers(stderr); !why.empty()) return why;
+      const auto challenged = [this] { return driver_.ChallengeShown(); };
       if (!driver_.Until([&] { return challenged() || driver_.Ui().IsVisible("FriendlySend"); })) {
         return "the challenge's send: the friendly-match popup did not show within 10 s of the friend's Play";
       }
@@ -232,7 +198,7 @@ class ModePlayRun {
       if (const std::string why = driver_.ClearHub(stderr); !why.empty()) return "the challenge's send: " + why;
     }
     challenged_ = driver_.Ui().TextOf("FriendlyFriend/FriendPlayer/FriendName");
-    driver_.Ui().Tap("FriendlySend");
+    if (const std::string why = driver_.SendChallenge(stderr); !why.empty()) return "the challenge's send: " + why;
     challenged_at_ = client_.World().GetTime().UnscaledTime();
     // The confirmation that the challenge went out shows while the friend accepts.
     driver_.Until([this] { return !ShownShortMessage(client_).empty() || driver_.Manager() != nullptr; },
