@@ -54,8 +54,8 @@ void LeagueHubViewController::Dismiss() {
   if (!_presented) return;
   _presented = false;
   main_hub::TabBarViewController<LeagueHubView>::Dismiss();
-  // Restored, not a second do-nothing behaviour: banner taps work again after the hub.
-  _bannerHandler.RestorePreviousNotificationClickBehaviour();
+  // A fresh do-nothing behaviour, not the one before the hub: whoever shows next installs its own.
+  _bannerHandler.SetNotificationClickBehaviour(std::make_shared<main_hub::NullNotificationClickBehaviour>());
   RunCloseCallback();
 }
 

@@ -11,7 +11,7 @@
 // or the back key with nothing presented over the hub) plays the transition
 // in reverse and then runs the opener's action, which dismisses and
 // destroys the hub. Dismiss (once per presentation) dismisses every tab,
-// restores the banner behaviour it replaced and runs the opener's action
+// installs another do-nothing banner behaviour and runs the opener's action
 // unless it ran already: the action runs at most once, whichever path comes
 // first. Frame-loop only.
 

@@ -3,7 +3,7 @@
 // changes, presses that switch tabs or only re-select, disabled buttons, the
 // back key reaching a screen over the hub first, and every road out running
 // the opener's close action exactly once, after the reverse transition when
-// the player closes it, with the banner behaviour restored.
+// the player closes it, with banner taps muted anew.
 
 #include "ui/screens/progression/league_hub_view_controller.h"
 
@@ -110,9 +110,9 @@ TEST_F(LeagueHubTest, TheCloseControlRunsTheOpenersActionOnceAfterTheReverseTran
   hub->OnClose();
   bench.RunFrames(1);
   EXPECT_THAT(TakeLog(), IsEmpty()) << "the Dismiss it caused, and a second close, do not run it again";
-  // Restored, not muted again: banner taps work once the hub is gone.
-  EXPECT_THAT(banners.calls, ElementsAre("Set", "Restore"));
-  EXPECT_EQ(banners.Current(), banners.Original());
+  // Muted anew, not restored: the behaviour before the hub is not put back.
+  EXPECT_THAT(banners.calls, ElementsAre("Set", "Set"));
+  EXPECT_NE(banners.Current(), banners.Original());
 }
 
 TEST_F(LeagueHubTest, ADismissalByOtherCodeDismissesTheTabsAndRunsTheActionOnce) {
@@ -121,8 +121,8 @@ TEST_F(LeagueHubTest, ADismissalByOtherCodeDismissesTheTabsAndRunsTheActionOnce)
   opener->DismissViewController(hub);
   EXPECT_THAT(TakeLog(), ElementsAre("Opener.CloseHub"));
   EXPECT_FALSE(leagueTab->TView()->GetGameObject().ActiveSelf());
-  EXPECT_THAT(banners.calls, ElementsAre("Set", "Restore")) << "the action's own dismissal adds nothing";
-  EXPECT_EQ(banners.Current(), banners.Original());
+  EXPECT_THAT(banners.calls, ElementsAre("Set", "Set")) << "the action's own dismissal adds nothing";
+  EXPECT_NE(banners.Current(), banners.Original());
 }
 
 }  // namespace
