@@ -67,8 +67,9 @@ const VertexHelper& Graphic::Mesh() {
   if (vertices_dirty_) {
     mesh_.Clear();
     OnPopulateMesh(mesh_);
+    // Every modifier, enabled or not: each one decides whether it works while disabled.
     for (const auto& c : GetGameObject().Components()) {
-      if (auto* m = dynamic_cast<IMeshModifier*>(c.get()); m && c->Enabled()) m->ModifyMesh(mesh_);
+      if (auto* m = dynamic_cast<IMeshModifier*>(c.get())) m->ModifyMesh(mesh_);
     }
     vertices_dirty_ = false;
     ++mesh_rebuilds_;

@@ -3,7 +3,8 @@
 // Graphic is the base of every widget that would draw: a colour, a material
 // (shared handle; none means the default), whether it takes touches, and the
 // mesh it would draw, rebuilt on demand from OnPopulateMesh and then handed
-// to every enabled IMeshModifier on its object in component order. A tint
+// to every IMeshModifier on its object in component order, enabled or not
+// (a modifier that must rest while disabled checks that itself). A tint
 // (the selectable's transition colour) and the canvas groups' alpha combine
 // with the colour into what the player would see. It belongs to the nearest
 // canvas above it. Changes that affect layout mark the layout for rebuild.

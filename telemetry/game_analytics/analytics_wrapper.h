@@ -759,8 +759,8 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   // "ABTestAttribution" for an offer whose pack has a group; nothing otherwise.
   void AttributeOffer(const metagame::RemoteOffer& offer);
 
-  // The type's prefix and `suffix`; none (with a warning) for a type outside daily, onboarding and premium.
-  static std::optional<std::string> GetQuestsEventName(metagame::QuestType type, const char* suffix);
+  // The type's prefix and `suffix`; the empty name for a type outside daily, onboarding and premium.
+  static std::string GetQuestsEventName(metagame::QuestType type, const char* suffix);
   // Exactly "PlayerHardCurrency", "PlayerSoftCurrency" and "HighestUnlockedTour" (number).
   AnalyticsObjectParameters GetBaseBattlePassParameters() const;
   void SubscriptionUsePerk(const std::string& location, const std::string& perk_type, const std::string& perk_bonus);

@@ -77,15 +77,15 @@ TEST_F(MatchEventsTest, TheAttributeBlockWritesTheWireNamesAndDividesTheTimesByS
   for (const auto& [key, value] : expected) EXPECT_EQ(start[key], value) << key;
 }
 
-TEST_F(MatchEventsTest, WithoutSpeedOrAttributesTheDividedTimesAreLeftOut) {
+TEST_F(MatchEventsTest, WithoutSpeedTheDividedTimesAreInfiniteOrNotANumber) {
   player_profile.SetAttributes(0.0f);
   opponent_profile.attributes = nullptr;
   service->StartMatchEvent(1, "m-1", player_profile, opponent_profile);
   const SeenEvent start = Take().front();
   for (const char* name : {"ResponseTime", "UnableToSwing", "MinRecoverTime", "MaxRecoverTime",
                            "ReceiveTimeSurplusThreshold", "MaxPenalizedHandicapTime"}) {
-    EXPECT_FALSE(start.Has(std::string("Player") + name)) << name;
-    EXPECT_FALSE(start.Has(std::string("Opponent") + name)) << name;
+    EXPECT_EQ(start[std::string("Player") + name], "Infinity") << name;
+    EXPECT_EQ(start[std::string("Opponent") + name], "NaN") << name;  // 0 / 0
   }
   EXPECT_EQ(start["PlayerStamina"], "10");
   EXPECT_EQ(start["OpponentStamina"], "0");

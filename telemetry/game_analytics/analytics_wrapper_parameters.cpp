@@ -217,9 +217,8 @@ void AnalyticsWrapper::AddAttributes(const std::string& prefix, AnalyticsObjectP
   set("ServeAccuracy", physics.ServeAttributes.Accuracy);
   set("VolleyPower", physics.SettingAttributes.Power);
   set("VolleyAccuracy", physics.SettingAttributes.Accuracy);
-  // Without a speed the quotients would be infinities or NaN, which say nothing.
+  // A speed of 0 gives infinities (or NaN over a zero time): the events carry them as they are.
   const float speed = physics.CharacterSpeed;
-  if (speed == 0.0f) return;
   set("ResponseTime", deck.ResponseTime / speed);
   set("UnableToSwing", deck.UnableToSwing / speed);
   set("MinRecoverTime", deck.MinRecoverTime / speed);

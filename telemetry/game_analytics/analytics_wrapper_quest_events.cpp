@@ -1,7 +1,6 @@
 #include <memory>
 #include <utility>
 
-#include "core/logging/logger.h"
 #include "telemetry/game_analytics/analytics_encodings.h"
 #include "telemetry/game_analytics/analytics_wrapper.h"
 
@@ -36,7 +35,7 @@ AnalyticsObjectParameters QuestParameters(const std::string& quest_id, const std
 
 }  // namespace
 
-std::optional<std::string> AnalyticsWrapper::GetQuestsEventName(metagame::QuestType type, const char* suffix) {
+std::string AnalyticsWrapper::GetQuestsEventName(metagame::QuestType type, const char* suffix) {
   switch (type) {
     case metagame::QuestType::Premium:
       return std::string("PremiumQuests") + suffix;
@@ -45,10 +44,8 @@ std::optional<std::string> AnalyticsWrapper::GetQuestsEventName(metagame::QuestT
     case metagame::QuestType::Daily:
       return std::string("DailyQuests") + suffix;
     default:
-      // An event without a name would only be noise in the collected data.
-      core::Logger::LogWarning("No quest event for quest type {QuestType}: {Suffix} not sent",
-                               static_cast<int32_t>(type), std::string(suffix));
-      return std::nullopt;
+      // No prefix for this type: the whole name is empty, and the event still goes out under it.
+      return "";
   }
 }
 
@@ -63,47 +60,39 @@ void AnalyticsWrapper::QuestsShow(metagame::QuestType type) {
   if (dependencies_.questsCache == nullptr) return;
   const metagame::QuestList quests = dependencies_.questsCache->GetActiveQuestsByType(type);
   if (quests.empty()) return;
-  const std::optional<std::string> name = GetQuestsEventName(type, "Show");
-  if (!name) return;
-  SendEvent(*name, {{"QuestStatus", AnalyticsEncodings::StringfyQuests(quests, Culture())}});
+  SendEvent(GetQuestsEventName(type, "Show"), {{"QuestStatus", AnalyticsEncodings::StringfyQuests(quests, Culture())}});
 }
 
 void AnalyticsWrapper::QuestsProgress(metagame::QuestType type, const std::string& quest_id,
                                       const std::string& template_id, const std::string& difficulty,
                                       int32_t previous_score, int32_t delta_score, int32_t current_score,
                                       int32_t target_score, bool completed) {
-  const std::optional<std::string> name = GetQuestsEventName(type, "Progress");
-  if (!name) return;
   AnalyticsObjectParameters parameters = QuestParameters(quest_id, template_id, difficulty);
   parameters.emplace_back("PreviousScore", previous_score);
   parameters.emplace_back("DeltaScore", delta_score);
   parameters.emplace_back("CurrentScore", current_score);
   parameters.emplace_back("CompletionScore", target_score);
   parameters.emplace_back("CompletionStatus", completed);
-  SendEvent(*name, parameters);
+  SendEvent(GetQuestsEventName(type, "Progress"), parameters);
 }
 
 void AnalyticsWrapper::QuestCompletion(metagame::QuestType type, const std::string& quest_id,
                                        const std::string& template_id, const std::string& difficulty,
                                        int32_t target_score, const std::string& reward_type, int32_t reward_amount) {
-  const std::optional<std::string> name = GetQuestsEventName(type, "Completion");
-  if (!name) return;
   AnalyticsObjectParameters parameters = QuestParameters(quest_id, template_id, difficulty);
   parameters.emplace_back("CompletionScore", target_score);
   parameters.emplace_back("RewardKind", reward_type);
   parameters.emplace_back("RewardAmount", reward_amount);
-  SendEvent(*name, parameters);
+  SendEvent(GetQuestsEventName(type, "Completion"), parameters);
 }
 
 void AnalyticsWrapper::QuestsClaimReward(metagame::QuestType type, const std::string& quest_id,
                                          const std::string& template_id, const std::string& difficulty,
                                          const std::string& reward_type, int32_t reward_amount) {
-  const std::optional<std::string> name = GetQuestsEventName(type, "ClaimReward");
-  if (!name) return;
   AnalyticsObjectParameters parameters = QuestParameters(quest_id, template_id, difficulty);
   parameters.emplace_back("RewardKind", reward_type);
   parameters.emplace_back("RewardAmount", reward_amount);
-  SendEvent(*name, parameters);
+  SendEvent(GetQuestsEventName(type, "ClaimReward"), parameters);
 }
 
 AnalyticsObjectParameters AnalyticsWrapper::GetBaseBattlePassParameters() const {

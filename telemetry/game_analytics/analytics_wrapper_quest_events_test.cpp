@@ -147,15 +147,18 @@ TEST_F(QuestEventsTest, ShowQuestsGoesDailyOnboardingPremiumAndSkipsEmptyTypes) 
   EXPECT_TRUE(Take().empty());
 }
 
-TEST_F(QuestEventsTest, AQuestTypeOutsideTheThreeSendsNothingAndWarns) {
-  testing::RecordingLog log;
+TEST_F(QuestEventsTest, AQuestTypeOutsideTheThreeIsLoggedUnderTheEmptyName) {
   quests.quests = {MakeQuest("n1", QuestType::Null, 0, 3, 5)};
   service->QuestsShow(QuestType::Null);
   service->QuestsProgress(QuestType::Null, "n1", "winMatches", "medium", 0, 1, 1, 3, false);
   service->QuestCompletion(QuestType::Null, "n1", "winMatches", "medium", 3, "hard", 5);
   service->QuestsClaimReward(QuestType::Null, "n1", "winMatches", "medium", "hard", 5);
-  EXPECT_TRUE(Take().empty());
-  EXPECT_EQ(log.Lines().size(), 4u) << ::testing::PrintToString(log.Lines());
+  const std::vector<SeenEvent> seen = Take();
+  ASSERT_EQ(Names(seen), (Keys{"", "", "", ""}));
+  EXPECT_EQ(seen[0].Keys(), (Keys{"QuestStatus"}));
+  EXPECT_EQ(seen[1]["CompletionStatus"], "False");
+  EXPECT_EQ(seen[2]["CompletionScore"], "3");
+  EXPECT_EQ(seen[3]["RewardAmount"], "5");
 }
 
 TEST_F(QuestEventsTest, TrackEventsReadTheTrackAsItStandsAtTheCall) {

@@ -109,13 +109,13 @@ void FxActionPlayer::Advance() {
     if (generation != play_generation_) return;
     all_completed = all_completed && action.Finished();
   }
-  // Before the completion, so that a play started by the callback keeps its
-  // own clock.
-  elapsed_time_ += time_scale_ * step;
   if (all_completed) {
     playing_ = false;
     RunCompletion();
   }
+  // Also in the frame that completed: a play that the callback started has
+  // its clock advanced by this frame already.
+  elapsed_time_ += time_scale_ * step;
 }
 
 void FxActionPlayer::ResetPlayer() {

@@ -192,7 +192,7 @@ TEST_F(PlayerTest, StopRestoresWithoutTheCallback) {
   EXPECT_TRUE(Take().empty());
 }
 
-TEST_F(PlayerTest, AReplayFromTheCallbackKeepsItsOwnCallbackAndAFreshClock) {
+TEST_F(PlayerTest, AReplayFromTheCallbackKeepsItsOwnCallbackAndItsClockRunsInThatFrame) {
   Add("a", 0, 0);
   int rounds = 0;
   std::function<void()> again = [&] {
@@ -201,7 +201,7 @@ TEST_F(PlayerTest, AReplayFromTheCallbackKeepsItsOwnCallbackAndAFreshClock) {
   player->Play(0, again);
   Frames(1);
   EXPECT_EQ(rounds, 1);
-  EXPECT_EQ(player->ElapsedTime(), 0.0) << "the replay starts at its own zero";
+  EXPECT_EQ(player->ElapsedTime(), kQuarter) << "the clock advances after the completion, the replay's included";
   Frames(5);
   EXPECT_EQ(rounds, 3);
 }

@@ -124,6 +124,17 @@ TEST_F(RotatedGradientFixture, TwoKeysRecolourTheVerticesTimesTheirColour) {
   }
 }
 
+TEST_F(RotatedGradientFixture, ADisabledGradientStillColoursItsGraphic) {
+  ui::Image* image = Make(false);
+  gradient->SetGradient(kRedBlue);
+  gradient->SetEnabled(false);
+  image->SetVerticesDirty();
+  const ui::VertexHelper& mesh = image->Mesh();
+  ASSERT_EQ(mesh.CurrentVertCount(), 4);
+  EXPECT_EQ(mesh.GetVertex(0).color, (Color32{128, 0, 0, 255}));
+  EXPECT_EQ(mesh.GetVertex(1).color, (Color32{0, 0, 128, 255}));
+}
+
 TEST_F(RotatedGradientFixture, TwoKeysOnASlicedImageKeepItsVertices) {
   ui::Image* image = Make(true);
   gradient->SetGradient(kRedBlue);

@@ -50,6 +50,7 @@ int TextMeshScaler::LayoutPriority() const {
 }
 
 void TextMeshScaler::ModifyMesh(ui::VertexHelper& mesh) {
+  if (!Enabled()) return;
   ui::Text* text = GetText();
   if (text == nullptr || text->GetRectTransform() == nullptr) return;
   const engine::Rect r = text->GetRectTransform()->GetRect();
