@@ -152,7 +152,7 @@ std::optional<ServerDelegate::StartFailure> ServerDelegate::StartServer() {
                                                         gameplay, *metrics_);
   gameplay_server_ = facade.get();
   server_ = std::move(facade);
-  const int32_t port = options_.listenPort.value_or(defines_.listenPort);
+  const int32_t port = AskedPort();
   server_->Initialize(port);
   if (!gameplay_server_->Listening()) {
     return StartFailure{kExitListen, "cannot listen on UDP port " + std::to_string(port) +
@@ -432,6 +432,26 @@ void ServerDelegate::LeaveCluster() {
   router_.reset();
   remote_client_.reset();
   if (cluster_interface_) cluster_interface_->Destroy();
+}
+
+void ServerDelegate::RegisterIntoMatchmaker() {
+  const int32_t port = ListeningPort() != 0 ? ListeningPort() : AskedPort();
+  MatchmakerClient(defines_.matchmakerUrl, http_)
+      .RegisterIntoMatchmaker(std::string(ServerDefines::gameId), defines_.region, defines_.maxNumberOfMatches,
+                              ServerDefines::localhost(), port, nullptr, [](int32_t status) {
+                                core::Logger::LogError("Server: error when registering into matchmaker: {code}",
+                                                       status);
+                              });
+}
+
+void ServerDelegate::ConnectionFailure() {
+  core::Logger::LogError("ServerDelegate: Connection Failed");
+  dravel_client_->Terminate();
+}
+
+void ServerDelegate::Disconnected() {
+  core::Logger::LogError("ServerDelegate: Disconnected");
+  dravel_client_->Terminate();
 }
 
 void ServerDelegate::Quit(int code) {

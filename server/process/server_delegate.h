@@ -39,6 +39,7 @@
 #include "server/gameplay_match_remote.h"
 #include "server/i_cluster_server_interface.h"
 #include "server/match_address.h"
+#include "server/matchmaker_client.h"
 #include "server/rooms/bot_network_connection.h"
 #include "server/rooms/gameplay_match_map_state.h"
 #include "server/rooms/gameplay_server.h"
@@ -178,6 +179,14 @@ class ServerDelegate {
   // The router and the remote go, then the membership: the record is withdrawn and the cluster link drained, which
   // blocks while they do. Idempotent; the destructor does it too.
   void LeaveCluster();
+  // The matchmaker's HTTP room registration, which the scheduler's replaced: the start does not call it. The room
+  // is this machine's host name and the listen port (the one listened on once started); a refusal logs its HTTP
+  // status, success nothing.
+  void RegisterIntoMatchmaker();
+  // Handlers for a metagame client's connection, which this process does not have: each logs its error and asks
+  // the scheduler client to terminate.
+  void ConnectionFailure();
+  void Disconnected();
 
   // The exit code once the process is asked to quit.
   std::optional<int> QuitCode() const { return quit_code_; }
@@ -220,6 +229,8 @@ class ServerDelegate {
   // The engine's log: an Exception entry ends the process as a crash.
   void OnLog(const std::string& message, const std::string& stackTrace, engine::LogType type);
   std::unique_ptr<networking::IServer> CreateTransportServer();
+  // The listenPort option, else the setting.
+  int32_t AskedPort() const { return options_.listenPort.value_or(defines_.listenPort); }
 
   // Fixed after construction.
   engine::World& world_;

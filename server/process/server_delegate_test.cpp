@@ -26,6 +26,7 @@
 #include "core/logging/logger.h"
 #include "match/networking/udp/udp_format.h"
 #include "platform/dravel/dravel_library_test_support.h"
+#include "platform/net/http_client_test_support.h"
 #include "platform/net/udp_host.h"
 #include "server/cluster_server_test_support.h"
 #include "server/protocol/create_match.pb.h"
@@ -76,7 +77,7 @@ class ServerDelegateTest : public ::testing::Test {
     options.listenHost = "127.0.0.1";
     options.listenPort = port;
     options.configFolder = folder_;
-    options.http = std::make_shared<net::NullHttpClient>();
+    options.http = http_;
     options.dravelLibrary = dravel_;
     options.cluster = [this](ClusterConfigs, const ServerDefines& defines, const MatchAddress& address,
                              std::function<void()> ready, std::shared_ptr<services::DispatchQueue>) {
@@ -163,6 +164,7 @@ class ServerDelegateTest : public ::testing::Test {
   std::shared_ptr<core::RecordingLogSink> log_ = std::make_shared<core::RecordingLogSink>();
   engine::World world_{WorldWithShippedFiles()};
   ServerDefines defines_;
+  std::shared_ptr<net::IHttpClient> http_ = std::make_shared<net::NullHttpClient>();
   std::shared_ptr<dravel_testing::RecordingDravelLibrary> dravel_ =
       std::make_shared<dravel_testing::RecordingDravelLibrary>();
   testing::FakeClusterServer* cluster_ = nullptr;
@@ -198,6 +200,19 @@ TEST_F(ServerDelegateTest, ChoosesTheTransportByNameOrNumberAndRefusesOthersWith
     EXPECT_TRUE(Logged(core::LogEventLevel::Error, "Crash:: {error}")) << api;
     EXPECT_EQ(delegate->QuitCode(), defines_.exitCodeOnException) << api;
   }
+}
+
+TEST_F(ServerDelegateTest, OnlyAnExceptionInTheEnginesLogEndsTheProcessWithTheSettingsCode) {
+  defines_.exitCodeOnException = 4;
+  auto delegate = Make();
+  for (const engine::LogType type :
+       {engine::LogType::kLog, engine::LogType::kWarning, engine::LogType::kError, engine::LogType::kAssert}) {
+    world_.GetConsole().Write(type, "not a crash");
+    EXPECT_EQ(delegate->QuitCode(), std::nullopt) << engine::LogTypeName(type);
+  }
+  EXPECT_FALSE(Logged(core::LogEventLevel::Error, "Crash::"));
+  world_.GetConsole().LogException("boom", "at Frame");
+  EXPECT_EQ(delegate->QuitCode(), 4);
 }
 
 // The server starts only once the essential bundles' load called back, on a later frame, whatever its outcome; then
@@ -305,6 +320,62 @@ TEST_F(ServerDelegateTest, TheRoomsStartedAndEndedInOneFrameReachTheSchedulerInO
       << sent.back();
   Frames(*delegate);
   EXPECT_EQ(StatusMetadata().size(), before + 2) << "frames without a room change send no status";
+}
+
+// Nothing calls the registration at start-up: the room it names is the listen port's, the one listened on once
+// started.
+TEST_F(ServerDelegateTest, RegistersIntoTheMatchmakerWithTheListenPortAndLogsARefusalsStatus) {
+  auto http = std::make_shared<net_testing::RecordingHttpClient>();
+  http->response.status = 503;
+  http_ = http;
+  defines_.matchmakerUrl = "http://mm.test";
+  defines_.region = "us";
+  defines_.maxNumberOfMatches = 5;
+  const std::string line = "Server: error when registering into matchmaker: {code}";
+  {
+    auto delegate = Make("", std::nullopt);
+    delegate->RegisterIntoMatchmaker();
+    ASSERT_EQ(http->requests.size(), 1u);
+    EXPECT_EQ(http->requests[0].url, "http://mm.test/games/soccer/rooms/default/room/registerRoom");
+    const core::Json metadata = core::Json::parse(http->requests[0].body)["metadata"];
+    EXPECT_EQ(metadata["host"], ServerDefines::localhost() + ":3000");
+    EXPECT_EQ(metadata["region"], "us");
+    EXPECT_EQ(metadata["max_matches"], 5);
+    EXPECT_FALSE(Logged(core::LogEventLevel::Error, line)) << "the answer comes with the HTTP client's poll";
+    http->Poll();
+    const auto events = log_->Events();
+    const auto refusal = std::find_if(events.begin(), events.end(),
+                                      [&](const core::LogEvent& event) { return event.message_template == line; });
+    ASSERT_NE(refusal, events.end());
+    EXPECT_EQ(refusal->level, core::LogEventLevel::Error);
+    ASSERT_NE(refusal->FindProperty("code"), nullptr);
+    EXPECT_EQ(*refusal->FindProperty("code"), 503);
+  }
+  auto delegate = Make();
+  ASSERT_TRUE(Started(*delegate));
+  ASSERT_NE(delegate->ListeningPort(), 0);
+  delegate->RegisterIntoMatchmaker();
+  EXPECT_EQ(core::Json::parse(http->requests.back().body)["metadata"]["host"],
+            ServerDefines::localhost() + ":" + std::to_string(delegate->ListeningPort()));
+}
+
+TEST_F(ServerDelegateTest, AMetagameConnectionThatFailsOrDropsAsksTheSchedulerToTerminate) {
+  struct Case {
+    void (ServerDelegate::*handler)();
+    const char* line;
+  };
+  for (const Case& c : {Case{&ServerDelegate::ConnectionFailure, "ServerDelegate: Connection Failed"},
+                        Case{&ServerDelegate::Disconnected, "ServerDelegate: Disconnected"}}) {
+    dravel_ = std::make_shared<dravel_testing::RecordingDravelLibrary>();
+    auto delegate = Make();
+    ASSERT_TRUE(Started(*delegate));
+    ServeConfigs(*delegate);
+    ASSERT_EQ(Sent("internal_room_terminating"), 0);
+    ((*delegate).*c.handler)();
+    Frames(*delegate);
+    EXPECT_TRUE(Logged(core::LogEventLevel::Error, c.line)) << c.line;
+    EXPECT_EQ(Sent("internal_room_terminating"), 1) << c.line;
+  }
 }
 
 TEST_F(ServerDelegateTest, DrainingRefusesNewMatchesAndQuitsWithZeroOnceTheLastOneEnds) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -334,6 +335,37 @@ TEST_F(CheatsClientTest, GiveVictoryChestSendsOneMoreThanTheClosestBagsPointsUnt
   client_.GiveVictoryChest(Count());
   EXPECT_EQ(DeliveredBodies().back(), (Json{{"victories", points + 1}}));
   EXPECT_EQ(successes_, 1);
+}
+
+// Each cache change is checked before any answer is delivered, but the quest chest's, which waits for its answer.
+TEST_F(CheatsClientTest, TheBagCheatsChangeTheBagCacheAtOnceAndFillTheQuestChestOnItsAnswer) {
+  BagCache& bags = *Caches().BagCache;
+  const int32_t to_unlock = configs_.BagsConfig()->GetVictoryBagConfig().PointsToUnlock;
+  const auto victory_points = [&] {
+    return bags.ClosestToOpenVictoryBag()->Points() + bags.FarthestToOpenVictoryBag()->Points();
+  };
+  const int32_t points = bags.ClosestToOpenVictoryBag()->Points();
+  const int32_t before = victory_points();
+  client_.GiveVictoryChest(Count());
+  EXPECT_GT(victory_points(), before) << "the bag cache adds the points sent";
+
+  client_.UnlockFreeAndVictoryChest(Count());
+  EXPECT_EQ(bags.ClosestToOpenVictoryBag()->Points(), to_unlock);
+  EXPECT_EQ(bags.FarthestToOpenVictoryBag()->Points(), to_unlock);
+  const int64_t now = static_cast<int64_t>(std::time(nullptr));
+  EXPECT_LE(bags.FarthestToOpenVictoryBag()->UnlockAt(), now);
+  EXPECT_LE(bags.FarthestToOpenFreeBag()->UnlockAt(), now);
+  client_.GiveVictoryChest(Count());  // at its points to unlock: nothing
+
+  ASSERT_NE(bags.GetQuestChest(), nullptr);
+  ASSERT_FALSE(bags.GetQuestChest()->IsFilled());
+  client_.FillQuestChest(Count());
+  EXPECT_FALSE(bags.GetQuestChest()->IsFilled()) << "the quest chest waits for the answer";
+  const std::vector<Json> bodies = DeliveredBodies();
+  EXPECT_TRUE(bags.GetQuestChest()->IsFilled());
+  ASSERT_EQ(bodies.size(), 3u);
+  EXPECT_EQ(bodies[0], (Json{{"victories", points + 1}}));
+  EXPECT_EQ(successes_, 3);
 }
 
 TEST_F(CheatsClientTest, TheOpenImmediateCheatsHandTheirPrizeOrTheErrorCode) {
