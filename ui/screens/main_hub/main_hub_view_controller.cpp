@@ -8,6 +8,7 @@
 
 #include "assets/arenas/arena_scene_collection_extensions.h"
 #include "core/logging/logger.h"
+#include "metagame/clients/sync_google_play_provider.h"
 #include "platform/ui/event_system.h"
 #include "ui/framework/framework.h"
 #include "ui/screens/main_hub/tour_loader.h"
@@ -798,20 +799,24 @@ void MainHubViewController::EvaluateAccountConflicts(metagame::SyncProviderType 
 
   if (!gameCenter) {
     if (!provider->IsEnabled() || provider->IsLogged() || deps_.playerCache.GooglePlayId().empty()) return;
-    provider->Login(
-        [live, this, client, provider, offer, offerIfOther, takeName, takeNameOfLink] {
-          if (!live()) return;
-          const std::string& linkedId = deps_.playerCache.GooglePlayId();
-          if (linkedId.empty()) {
-            client->SyncAccount(metagame::SyncProviderType::GooglePlay, false, offer, nullptr, takeName, takeNameOfLink,
-                                nullptr);
-          } else if (provider->GetLoggedId() == linkedId) {
-            CheckOverridePlayerName(provider->GetUserName());
-          } else {
-            client->GetAccount(metagame::SyncProviderType::GooglePlay, offerIfOther, nullptr, nullptr, true);
-          }
-        },
-        nullptr, nullptr);
+    auto signedIn = [live, this, client, provider, offer, offerIfOther, takeName, takeNameOfLink] {
+      if (!live()) return;
+      const std::string& linkedId = deps_.playerCache.GooglePlayId();
+      if (linkedId.empty()) {
+        client->SyncAccount(metagame::SyncProviderType::GooglePlay, false, offer, nullptr, takeName, takeNameOfLink,
+                            nullptr);
+      } else if (provider->GetLoggedId() == linkedId) {
+        CheckOverridePlayerName(provider->GetUserName());
+      } else {
+        client->GetAccount(metagame::SyncProviderType::GooglePlay, offerIfOther, nullptr, nullptr, true);
+      }
+    };
+    // Silently: the check must not raise the platform's sign-in screen over the hub.
+    if (auto* googlePlay = dynamic_cast<metagame::SyncGooglePlayProvider*>(provider.get())) {
+      googlePlay->Login(std::move(signedIn), nullptr, nullptr, true);
+    } else {
+      provider->Login(std::move(signedIn), nullptr, nullptr);
+    }
     return;
   }
   if (!provider->IsEnabled() || !provider->IsLogged()) return;
