@@ -316,6 +316,10 @@ void MainHubViewController::PresentLineUpTab() {
   ShowTabViewController(FindViewController<ILineupTabViewController>());
 }
 
+void MainHubViewController::PresentEventTab() {
+  if (const int32_t index = TabIndex(kEventsTabName); index >= 0) ShowTabViewController(ViewControllerAtIndex(index));
+}
+
 void MainHubViewController::PresentInboxPopup() {
   if (IMainMenuTabViewController* home = HomeTab()) home->OpenInbox();
 }

@@ -146,6 +146,8 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
   static constexpr const char* Location = "MainScreenForced";
   static constexpr const char* kMenuSource = "Menu";
   static constexpr const char* kWalletSource = "Wallet";
+  // The name the screen factory gives the events tab.
+  static constexpr const char* kEventsTabName = "Events";
   // The loading views the hub closes once its arena is there.
   static constexpr const char* kMainMenuLoading = "main_menu";
   static constexpr const char* kMainMenuOrRejoinLoading = "main_menu_or_rejoin_match";
@@ -245,6 +247,8 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
   // Nothing when that tab is absent.
   void PresentSocialTab();
   void PresentLineUpTab();
+  // The tab named kEventsTabName (the events tab lives in a screen set that builds on the hub).
+  void PresentEventTab();
   void PresentInboxPopup();
   void DisplayMainHub(bool visible);
   void PlayEnterAnimation() { _wallet->PlayEnterAnimation(); }

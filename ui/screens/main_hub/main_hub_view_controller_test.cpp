@@ -315,6 +315,35 @@ TEST_F(MainHubTest, TappingTabsSwitchesThroughTheShowTabActionsWithTheirSounds) 
   EXPECT_THROW(hub->Show(4), std::out_of_range);
 }
 
+TEST_F(MainHubTest, TheSocialLineUpAndEventsTabsAreShownThroughTheirTabSwitchAndAnAbsentOneDoesNothing) {
+  {
+    // The game hub without the events tab (switched off remotely).
+    auto hub = PresentedHub();
+    hub->PresentEventTab();
+    EXPECT_THAT(Take(), IsEmpty());
+    EXPECT_EQ(hub->ShownIndex(), 2);
+  }
+  auto hub = MakeHub();
+  auto events = std::make_shared<testing_main_hub::RecordingTab>(World(), "Events", log);
+  hub->AddTab(
+      events,
+      [this](bool already, const std::string& source) {
+        log->push_back(std::string("Events.Action(") + (already ? "true" : "false") + ", " + source + ")");
+      },
+      MainHubViewController::kEventsTabName);
+  Bench().Wireframe().PresentViewController(hub, nullptr);
+  Bench().RunFrames(1);
+  Take();
+  hub->PresentEventTab();
+  EXPECT_THAT(Take(), ElementsAre("Events.Action(false, Menu)", "Home.Dismiss", "Events.Present"));
+  EXPECT_EQ(hub->ShownIndex(), 4);
+  hub->PresentLineUpTab();
+  EXPECT_THAT(Take(), ElementsAre("LineUp.Action(false, Menu)", "Events.Dismiss", "LineUp.Present"));
+  hub->PresentSocialTab();
+  EXPECT_THAT(Take(), ElementsAre("Social.Action(false, Menu)", "LineUp.Dismiss", "Social.Present"));
+  EXPECT_EQ(hub->ShownIndex(), 0);
+}
+
 TEST_F(MainHubTest, SwipesMoveToTheNeighbourTabUnlessTheHubIsBusy) {
   auto hub = PresentedHub();
   const engine::Vector2 middle{testing_screens::ScreenBench::kScreenWidth / 2.0f,
