@@ -10,6 +10,7 @@
 #include "core/logging/logger.h"
 #include "metagame/clients/sync_google_play_provider.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "ui/framework/framework.h"
 #include "ui/screens/main_hub/tour_loader.h"
 
@@ -326,6 +327,15 @@ void MainHubViewController::PresentInboxPopup() {
 
 void MainHubViewController::DisplayMainHub(bool visible) {
   if (MainHubView* view = TView()) view->DisplayHub(visible);
+}
+
+engine::Rect MainHubViewController::rectScreenReference() const {
+  const MainHubView* view = TView();
+  const ui::RectTransform* rect = view ? ui::RectTransform::Of(view->GetGameObject()) : nullptr;
+  if (!rect) return {};
+  const engine::Rect r = rect->GetRect();
+  const engine::Vector3 scale = view->GetTransform().LocalScale();
+  return {r.x * scale.x, r.y * scale.y, r.width * scale.x, r.height * scale.y};
 }
 
 bool MainHubViewController::SuppressPresentRequestPool() const {

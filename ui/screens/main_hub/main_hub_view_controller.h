@@ -60,6 +60,7 @@
 #include "metagame/clients/tickets_client.h"
 #include "metagame/models/metagame_localization.h"
 #include "metagame/models/tours_configs.h"
+#include "platform/engine/rect.h"
 #include "platform/engine/weak.h"
 #include "platform/engine/world.h"
 #include "platform/ui/gesture_recognizer.h"
@@ -251,6 +252,8 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
   void PresentEventTab();
   void PresentInboxPopup();
   void DisplayMainHub(bool visible);
+  // The hub view's rectangle, position and size each scaled by the view's local scale; empty without a view.
+  engine::Rect rectScreenReference() const;
   void PlayEnterAnimation() { _wallet->PlayEnterAnimation(); }
   bool SuppressPresentRequestPool() const;
   void SetSuppressPresentRequestPool(bool suppress);

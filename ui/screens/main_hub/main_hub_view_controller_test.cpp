@@ -22,6 +22,7 @@
 #include "core/task_barrier.h"
 #include "metagame/clients/sync_provider_test_support.h"
 #include "platform/engine/quality_settings.h"
+#include "platform/ui/rect_transform.h"
 #include "testing/factory/factory_fixture.h"
 #include "testing/main_hub/bench_main_hub_factory.h"
 #include "testing/main_hub/recording_banner_handler.h"
@@ -342,6 +343,19 @@ TEST_F(MainHubTest, TheSocialLineUpAndEventsTabsAreShownThroughTheirTabSwitchAnd
   hub->PresentSocialTab();
   EXPECT_THAT(Take(), ElementsAre("Social.Action(false, Menu)", "LineUp.Dismiss", "Social.Present"));
   EXPECT_EQ(hub->ShownIndex(), 0);
+}
+
+TEST_F(MainHubTest, TheScreenReferenceIsTheViewsRectangleScaledByItsLocalScale) {
+  auto hub = PresentedHub();
+  MainHubView& view = *hub->TView();
+  view.GetTransform().SetLocalScale({2.0f, 0.5f, 1.0f});
+  const engine::Rect rect = ui::RectTransform::Of(view.GetGameObject())->GetRect();
+  const engine::Rect reference = hub->rectScreenReference();
+  EXPECT_FLOAT_EQ(reference.x, rect.x * 2.0f);
+  EXPECT_FLOAT_EQ(reference.y, rect.y * 0.5f);
+  EXPECT_FLOAT_EQ(reference.width, rect.width * 2.0f);
+  EXPECT_FLOAT_EQ(reference.height, rect.height * 0.5f);
+  EXPECT_GT(reference.width, 0.0f);
 }
 
 TEST_F(MainHubTest, SwipesMoveToTheNeighbourTabUnlessTheHubIsBusy) {
