@@ -383,7 +383,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   static constexpr const char* shopTabName = "Shop";
   static constexpr const char* socialTabName = "Social";
   static constexpr const char* lineUpTabName = "LineUp";
-  static constexpr const char* eventsTabName = "Events";
+  static constexpr const char* eventsTabName = main_hub::MainHubViewController::kEventsTabName;
 
   // Keeps the dependencies and builds the factory's own objects: the
   // customization art loader over the bundle library, the frame-rate and

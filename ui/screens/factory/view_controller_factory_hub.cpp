@@ -644,7 +644,6 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::BuildMai
   _mainHubPopupEvents = events;
   AddPiggyBankSlider(_world, *hub);
   hub->SetWallet(wallet);
-  hub->AttachViewController(wallet);
   return hub;
 }
 

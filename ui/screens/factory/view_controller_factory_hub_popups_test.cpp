@@ -481,6 +481,10 @@ TEST_F(FactoryAccountSyncTest, APlatformUserOfAnotherAccountIsOfferedTheSwitchIn
     Bench().RunSeconds(main_hub::MainHubViewController::kAccountCheckDelaySeconds + 0.1f);
     ASSERT_TRUE(sdk->AnswerAuthentication(c.signedIn, c.signedIn ? "" : "sign-in failed", "gp-user"))
         << "the check never signed in";
+    EXPECT_EQ(std::count(sdk->calls.begin(), sdk->calls.end(), "silent"), 1)
+        << "the check signs in without the platform's screen";
+    EXPECT_EQ(std::count(sdk->calls.begin(), sdk->calls.end(), "interactive"), 0);
+    sdk->calls.clear();
     fx.Backend().Deliver();
     Bench().RunFrames(2);
     const framework::ViewControllerPtr shown = gameHub->PresentedViewController();

@@ -174,6 +174,7 @@ TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopHomeAndLineUpTabsWhoseTapsMoveC
   EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::eventsTabName), -1);
   EXPECT_NE(dynamic_cast<shop::LockedShopViewController*>(gameHub->ViewControllerAtIndex(0).get()), nullptr);
   EXPECT_NE(gameHub->WalletShopViewController(), nullptr) << "the wallet opens the locked shop";
+  EXPECT_EQ(gameHub->AttachedViewControllers().size(), 1u) << "the wallet, attached once";
   EXPECT_EQ(builder->calls,
             (std::vector<std::string>{"CreateSimulationFactory", "CreateMatchFactory", "CreateBotFactory",
                                       "CreateLocalClientServerFactory", "CreateLocalMatchFactory", "CreateMatchFactory",

@@ -8,7 +8,9 @@
 
 #include "assets/arenas/arena_scene_collection_extensions.h"
 #include "core/logging/logger.h"
+#include "metagame/clients/sync_google_play_provider.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "ui/framework/framework.h"
 #include "ui/screens/main_hub/tour_loader.h"
 
@@ -315,12 +317,25 @@ void MainHubViewController::PresentLineUpTab() {
   ShowTabViewController(FindViewController<ILineupTabViewController>());
 }
 
+void MainHubViewController::PresentEventTab() {
+  if (const int32_t index = TabIndex(kEventsTabName); index >= 0) ShowTabViewController(ViewControllerAtIndex(index));
+}
+
 void MainHubViewController::PresentInboxPopup() {
   if (IMainMenuTabViewController* home = HomeTab()) home->OpenInbox();
 }
 
 void MainHubViewController::DisplayMainHub(bool visible) {
   if (MainHubView* view = TView()) view->DisplayHub(visible);
+}
+
+engine::Rect MainHubViewController::rectScreenReference() const {
+  const MainHubView* view = TView();
+  const ui::RectTransform* rect = view ? ui::RectTransform::Of(view->GetGameObject()) : nullptr;
+  if (!rect) return {};
+  const engine::Rect r = rect->GetRect();
+  const engine::Vector3 scale = view->GetTransform().LocalScale();
+  return {r.x * scale.x, r.y * scale.y, r.width * scale.x, r.height * scale.y};
 }
 
 bool MainHubViewController::SuppressPresentRequestPool() const {
@@ -798,20 +813,24 @@ void MainHubViewController::EvaluateAccountConflicts(metagame::SyncProviderType 
 
   if (!gameCenter) {
     if (!provider->IsEnabled() || provider->IsLogged() || deps_.playerCache.GooglePlayId().empty()) return;
-    provider->Login(
-        [live, this, client, provider, offer, offerIfOther, takeName, takeNameOfLink] {
-          if (!live()) return;
-          const std::string& linkedId = deps_.playerCache.GooglePlayId();
-          if (linkedId.empty()) {
-            client->SyncAccount(metagame::SyncProviderType::GooglePlay, false, offer, nullptr, takeName, takeNameOfLink,
-                                nullptr);
-          } else if (provider->GetLoggedId() == linkedId) {
-            CheckOverridePlayerName(provider->GetUserName());
-          } else {
-            client->GetAccount(metagame::SyncProviderType::GooglePlay, offerIfOther, nullptr, nullptr, true);
-          }
-        },
-        nullptr, nullptr);
+    auto signedIn = [live, this, client, provider, offer, offerIfOther, takeName, takeNameOfLink] {
+      if (!live()) return;
+      const std::string& linkedId = deps_.playerCache.GooglePlayId();
+      if (linkedId.empty()) {
+        client->SyncAccount(metagame::SyncProviderType::GooglePlay, false, offer, nullptr, takeName, takeNameOfLink,
+                            nullptr);
+      } else if (provider->GetLoggedId() == linkedId) {
+        CheckOverridePlayerName(provider->GetUserName());
+      } else {
+        client->GetAccount(metagame::SyncProviderType::GooglePlay, offerIfOther, nullptr, nullptr, true);
+      }
+    };
+    // Silently: the check must not raise the platform's sign-in screen over the hub.
+    if (auto* googlePlay = dynamic_cast<metagame::SyncGooglePlayProvider*>(provider.get())) {
+      googlePlay->Login(std::move(signedIn), nullptr, nullptr, true);
+    } else {
+      provider->Login(std::move(signedIn), nullptr, nullptr);
+    }
     return;
   }
   if (!provider->IsEnabled() || !provider->IsLogged()) return;

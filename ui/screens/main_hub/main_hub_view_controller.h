@@ -60,6 +60,7 @@
 #include "metagame/clients/tickets_client.h"
 #include "metagame/models/metagame_localization.h"
 #include "metagame/models/tours_configs.h"
+#include "platform/engine/rect.h"
 #include "platform/engine/weak.h"
 #include "platform/engine/world.h"
 #include "platform/ui/gesture_recognizer.h"
@@ -146,6 +147,8 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
   static constexpr const char* Location = "MainScreenForced";
   static constexpr const char* kMenuSource = "Menu";
   static constexpr const char* kWalletSource = "Wallet";
+  // The name the screen factory gives the events tab.
+  static constexpr const char* kEventsTabName = "Events";
   // The loading views the hub closes once its arena is there.
   static constexpr const char* kMainMenuLoading = "main_menu";
   static constexpr const char* kMainMenuOrRejoinLoading = "main_menu_or_rejoin_match";
@@ -245,8 +248,12 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
   // Nothing when that tab is absent.
   void PresentSocialTab();
   void PresentLineUpTab();
+  // The tab named kEventsTabName (the events tab lives in a screen set that builds on the hub).
+  void PresentEventTab();
   void PresentInboxPopup();
   void DisplayMainHub(bool visible);
+  // The hub view's rectangle, position and size each scaled by the view's local scale; empty without a view.
+  engine::Rect rectScreenReference() const;
   void PlayEnterAnimation() { _wallet->PlayEnterAnimation(); }
   bool SuppressPresentRequestPool() const;
   void SetSuppressPresentRequestPool(bool suppress);

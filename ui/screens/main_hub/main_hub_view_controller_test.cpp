@@ -22,6 +22,7 @@
 #include "core/task_barrier.h"
 #include "metagame/clients/sync_provider_test_support.h"
 #include "platform/engine/quality_settings.h"
+#include "platform/ui/rect_transform.h"
 #include "testing/factory/factory_fixture.h"
 #include "testing/main_hub/bench_main_hub_factory.h"
 #include "testing/main_hub/recording_banner_handler.h"
@@ -313,6 +314,48 @@ TEST_F(MainHubTest, TappingTabsSwitchesThroughTheShowTabActionsWithTheirSounds) 
   EXPECT_THAT(Bench().Sounds(), ElementsAre("Button_Default"));
 
   EXPECT_THROW(hub->Show(4), std::out_of_range);
+}
+
+TEST_F(MainHubTest, TheSocialLineUpAndEventsTabsAreShownThroughTheirTabSwitchAndAnAbsentOneDoesNothing) {
+  {
+    // The game hub without the events tab (switched off remotely).
+    auto hub = PresentedHub();
+    hub->PresentEventTab();
+    EXPECT_THAT(Take(), IsEmpty());
+    EXPECT_EQ(hub->ShownIndex(), 2);
+  }
+  auto hub = MakeHub();
+  auto events = std::make_shared<testing_main_hub::RecordingTab>(World(), "Events", log);
+  hub->AddTab(
+      events,
+      [this](bool already, const std::string& source) {
+        log->push_back(std::string("Events.Action(") + (already ? "true" : "false") + ", " + source + ")");
+      },
+      MainHubViewController::kEventsTabName);
+  Bench().Wireframe().PresentViewController(hub, nullptr);
+  Bench().RunFrames(1);
+  Take();
+  hub->PresentEventTab();
+  EXPECT_THAT(Take(), ElementsAre("Events.Action(false, Menu)", "Home.Dismiss", "Events.Present"));
+  EXPECT_EQ(hub->ShownIndex(), 4);
+  hub->PresentLineUpTab();
+  EXPECT_THAT(Take(), ElementsAre("LineUp.Action(false, Menu)", "Events.Dismiss", "LineUp.Present"));
+  hub->PresentSocialTab();
+  EXPECT_THAT(Take(), ElementsAre("Social.Action(false, Menu)", "LineUp.Dismiss", "Social.Present"));
+  EXPECT_EQ(hub->ShownIndex(), 0);
+}
+
+TEST_F(MainHubTest, TheScreenReferenceIsTheViewsRectangleScaledByItsLocalScale) {
+  auto hub = PresentedHub();
+  MainHubView& view = *hub->TView();
+  view.GetTransform().SetLocalScale({2.0f, 0.5f, 1.0f});
+  const engine::Rect rect = ui::RectTransform::Of(view.GetGameObject())->GetRect();
+  const engine::Rect reference = hub->rectScreenReference();
+  EXPECT_FLOAT_EQ(reference.x, rect.x * 2.0f);
+  EXPECT_FLOAT_EQ(reference.y, rect.y * 0.5f);
+  EXPECT_FLOAT_EQ(reference.width, rect.width * 2.0f);
+  EXPECT_FLOAT_EQ(reference.height, rect.height * 0.5f);
+  EXPECT_GT(reference.width, 0.0f);
 }
 
 TEST_F(MainHubTest, SwipesMoveToTheNeighbourTabUnlessTheHubIsBusy) {

@@ -689,10 +689,7 @@ void TourSelectionViewController::CellUpdated(TourCardView& card) {
   card.NextFreeEntryInTime(std::max<int64_t>(0, next - deps_.clock.Now()));
 }
 
-void TourSelectionViewController::FreeTicketsClick() {
-  const int32_t events = deps_.hub.TabIndex(kEventsTabName);
-  if (events >= 0) deps_.hub.Show(events);
-}
+void TourSelectionViewController::FreeTicketsClick() { deps_.hub.PresentEventTab(); }
 
 void TourSelectionViewController::WatchVideo(std::function<void(bool)> completion) {
   services::IAds& ads = deps_.ads;

@@ -113,8 +113,6 @@ class TourSelectionViewController : public framework::ViewControllerImplementati
   static constexpr const char* kStringOutKey = "string_out_message";
   static constexpr const char* kFreeCoinsKey = "popup_coins_description";
   static constexpr const char* kAdsVariation = "Ads";
-  // The hub's tab that the free-tickets button opens.
-  static constexpr const char* kEventsTabName = "Events";
   // The loading views of the practice match and of the way back.
   static constexpr const char* kSceneLoading = "scene_load";
   static constexpr const char* kPracticeLoading = "loading";

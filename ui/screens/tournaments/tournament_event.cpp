@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "ui/screens/main_hub/main_hub_view_controller.h"
-#include "ui/screens/main_hub/tour_selection_view_controller.h"
 #include "ui/screens/tournaments/tournament_event_popup_view_controller.h"
 #include "ui/screens/tournaments/tournament_view_controller_factory.h"
 
@@ -102,10 +101,7 @@ std::shared_ptr<framework::ViewController> TournamentEvent::CreateAndSetupViewCo
       },
       [weakPopup, weakHub] {
         if (const auto live = weakPopup.lock()) live->SelfDismiss();
-        if (const auto live = weakHub.lock()) {
-          const int32_t events = live->TabIndex(main_hub::TourSelectionViewController::kEventsTabName);
-          if (events >= 0) live->Show(events);
-        }
+        if (const auto live = weakHub.lock()) live->PresentEventTab();
       });
   popup->SetFinishedPresentingCallback(std::move(finishedPresentingCallback));
   SetEventPopupDisplayed();
