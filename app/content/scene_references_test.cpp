@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -122,6 +123,31 @@ TEST_F(PackedContent, TheViewBundleHoldsTheCustomizationDefaultsAndTheViewSprite
     EXPECT_TRUE(sprites.GetSprite(display->ButtonBGSpriteName()).has_value());
     EXPECT_TRUE(sprites.GetSprite(display->StripsSpriteName()).has_value());
   }
+}
+
+// The piggy bank's art is in the view bundle, read once by the loader, with a summary row for every reward kind the
+// piggy-bank screens list (a kind without one shows no row), each naming a shipped string and, but for the strings
+// (whose picture is the item's), a shipped sprite.
+TEST_F(PackedContent, TheViewBundleHoldsThePiggyBankArtWithARowForEveryRewardKind) {
+  ASSERT_TRUE(LoadEssentials());
+  shared::AssetLoader loader(world_, *library_);
+  const std::shared_ptr<const assets::PiggyBankAssets> piggy = loader.LoadPiggyBankAssets();
+  ASSERT_NE(piggy, nullptr);
+  EXPECT_EQ(loader.LoadPiggyBankAssets(), piggy);
+  auto* texts = world_.CreateGameObject("Localization")->AddComponent<services::LocalizationManager>();
+  texts->Initialize("en-US");
+  texts->StartLoadLanguageStrings(nullptr);
+  for (int i = 0; i < 10; ++i) world_.RunFrame(1.0f / 60.0f);
+  for (const char* type : {"soft", "hard", "common", "rare", "epic", "string"}) {
+    SCOPED_TRACE(type);
+    const auto row = std::find_if(piggy->SummaryAssets.begin(), piggy->SummaryAssets.end(),
+                                  [type](const assets::PiggyBankSummaryAssets& entry) { return entry.Type == type; });
+    ASSERT_NE(row, piggy->SummaryAssets.end());
+    const std::string title = texts->GetLocalizedString(row->TitleKey);
+    EXPECT_FALSE(title.empty() || title == row->TitleKey) << row->TitleKey;
+    EXPECT_EQ(row->Icon.has_value(), std::string(type) != "string");
+  }
+  EXPECT_FALSE(world_.GetConsole().Contains(engine::LogType::kError, ""));
 }
 
 TEST_F(PackedContent, WhatTheBotsSendIsInTheEmojiCatalogueWithItsPictures) {

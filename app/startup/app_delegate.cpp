@@ -9,6 +9,7 @@
 #include "app/startup/deep_link_handler.h"
 #include "assets/audio/audio_collection_factory.h"
 #include "assets/audio/button_sound_player.h"
+#include "assets/audio/sound_engine.h"
 #include "assets/items/basic_item_assets_factory.h"
 #include "platform/encoding/percent_encoding.h"
 #include "platform/engine/game_object.h"
@@ -52,6 +53,15 @@ std::optional<std::map<std::string, std::optional<std::string>>> ParseQuery(cons
   return pieces;
 }
 
+// The menu sounds come from the sound engine's own object, which outlives every scene; without a sound engine
+// (no content) from an object of their own, kept across scenes the same way.
+engine::GameObject& MetagameAudioSource(engine::World& world) {
+  if (assets::SoundEngine* engine = world.FindObjectOfType<assets::SoundEngine>()) return engine->GetGameObject();
+  engine::GameObject* object = world.CreateGameObject("MetagameAudio");
+  world.DontDestroyOnLoad(object);
+  return *object;
+}
+
 }  // namespace
 
 std::shared_ptr<framework::IBasicViewControllerFactory> MakeBasicViewControllerFactory(
@@ -73,7 +83,7 @@ StartGameServices MakeStartGameServices(engine::World& world, const ClientServic
   assets::IAssetBundleLibrary& library = *services.assetBundleLibrary;
   if (const auto audio =
           assets::AudioCollectionFactory(world, library.BundleAudioAssets()).CreateMetagameAudioCollection()) {
-    made.metagameAudioPlayer = audio->CreatePlayer(*world.CreateGameObject("MetagameAudio"));
+    made.metagameAudioPlayer = audio->CreatePlayer(MetagameAudioSource(world));
     // Before any screen exists: every button's click goes through this one player.
     assets::ButtonSoundPlayer::Init(world, made.metagameAudioPlayer);
   }

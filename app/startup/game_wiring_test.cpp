@@ -26,6 +26,7 @@
 #include "assets/items/item_asset_readers.h"
 #include "metagame/models/metagame_localization.h"
 #include "metagame/models/tutorial_step.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/engine/world.h"
 #include "platform/native/attribution_sdk.h"
 #include "platform/native/native_popup_manager.h"
@@ -311,8 +312,13 @@ TEST(GameWiring, WithNothingElseToDoTheHubShowsWithTheMainMenuMusic) {
   EXPECT_EQ(client.Music(), assets::MetagameAudioCollection::MusicState::kMainMenu);
   EXPECT_THAT(client.Loading(), IsEmpty());
   EXPECT_THAT(client.journal, IsEmpty());  // no step, rejoin or replay ran
-  // The start-up made the button sounds' player: a click plays, and the music and it post valid events.
+  // The start-up made the button sounds' player: a click plays, and the music and it post valid events, on the
+  // sound engine's own object (kept across scenes).
+  audio::AudioEngine& sounds = audio::AudioEngine::Of(client.World());
+  sounds.ClearCalls();
   assets::ButtonSoundPlayer::PlaySound(client.World(), assets::ButtonSoundType::kPlay);
+  ASSERT_EQ(sounds.Calls().size(), 1u);
+  EXPECT_THAT(sounds.Calls()[0], testing::HasSubstr(" on SoundEngine -> "));
   EXPECT_FALSE(client.World().GetConsole().Contains(engine::LogType::kError, "Audio error"));
 }
 

@@ -299,8 +299,9 @@ std::shared_ptr<shop::PiggyBankPopupViewController> ViewControllerFactory::Creat
       Needed(_itemAssetsFactory, "CreatePiggyBankPopupViewController", "the item art");
   return std::make_shared<shop::PiggyBankPopupViewController>(
       _world, ViewTemplate(shop::kPiggyBankPopupViewTemplate),
-      shop::PiggyBankPopupServices{*_cacheCollection.PiggyBankCache, art, *_analytics, *_texts, walletVc}, location,
-      mode);
+      shop::PiggyBankPopupServices{*_cacheCollection.PiggyBankCache, art, *_analytics, *_texts, walletVc,
+                                   Loader().LoadPiggyBankAssets()},
+      location, mode);
 }
 
 std::shared_ptr<shop::PiggyBankTutorialPopupViewController>

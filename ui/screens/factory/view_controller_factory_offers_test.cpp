@@ -208,6 +208,12 @@ TEST_F(OfferPopupFactoryTest, TheOfferPopupIsOverTheHubAndItsBodyIsTheFactorysLa
 
   const auto piggy = factory->CreatePiggyBankPopupViewController(hub->Wallet(), "Shop");
   EXPECT_EQ(piggy->TView()->GetGameObject().Name(), shop::kPiggyBankPopupViewBuilder);
+  // The popup and its rewards summary draw with the view bundle's piggy-bank art, without which no reward has a row.
+  const std::shared_ptr<const assets::PiggyBankAssets> piggyArt = factory->Loader().LoadPiggyBankAssets();
+  ASSERT_NE(piggyArt, nullptr);
+  EXPECT_EQ(piggy->TView()->_piggyBankAssets, piggyArt);
+  ASSERT_NE(piggy->TView()->RewardsSummary(), nullptr);
+  EXPECT_EQ(piggy->TView()->RewardsSummary()->_piggyBankAssets, piggyArt);
 }
 
 TEST_F(OfferPopupFactoryTest, TheChampionBadgePopupIsOverTheHubsWalletAndOpensItsInfoPopup) {

@@ -66,7 +66,11 @@ class ShopPiggyBankSections final : public shop::IShopPiggyBankSections {
     };
     return section;
   }
-  std::optional<shop::PiggyBankAssets> LoadPiggyBankAssets() override { return std::nullopt; }
+  std::optional<shop::PiggyBankAssets> LoadPiggyBankAssets() override {
+    const std::shared_ptr<const assets::PiggyBankAssets> art = Factory().Loader().LoadPiggyBankAssets();
+    if (!art) return std::nullopt;
+    return shop::PiggyBankAssets{art->ShopSectionTitleBackgroundColor, art->ShopSectionBackgroundGradient};
+  }
 
  private:
   ViewControllerFactory& Factory() const { return LockedFactory(_factory, "The shop's piggy-bank sections"); }

@@ -44,6 +44,14 @@ CustomizationPromisePtr<assets::SeasonAssets> AssetLoader::LoadSeasonAssets(cons
   return LoadCustomizationAssets<assets::SeasonAssets>(asset, kDefaultSeasonAssets);
 }
 
+std::shared_ptr<const assets::PiggyBankAssets> AssetLoader::LoadPiggyBankAssets() {
+  if (piggy_bank_assets_) return piggy_bank_assets_;
+  const assets::AssetBundleWrapperPtr views = ViewBundle();
+  if (!views || !views->ContainsAsset(assets::PiggyBankAssets::kAssetName)) return nullptr;
+  piggy_bank_assets_ = Read<assets::PiggyBankAssets>(*readers_, views.get(), assets::PiggyBankAssets::kAssetName);
+  return piggy_bank_assets_;
+}
+
 assets::AssetBundleWrapperPtr AssetLoader::ViewBundle() const {
   try {
     return library_.BundleViewTemplates();

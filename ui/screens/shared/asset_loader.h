@@ -19,6 +19,7 @@
 #include "assets/items/asset_promise.h"
 #include "assets/items/editor_asset_readers.h"
 #include "assets/items/offer_assets.h"
+#include "assets/items/piggy_bank_assets.h"
 #include "assets/items/season_assets.h"
 #include "assets/items/tournament_assets.h"
 #include "metagame/models/asset.h"
@@ -51,6 +52,9 @@ class AssetLoader {
   CustomizationPromisePtr<assets::OfferAssets> LoadOfferAssets(const metagame::Asset& asset);
   CustomizationPromisePtr<assets::TournamentAssets> LoadTournamentAssets(const metagame::Asset& asset);
   CustomizationPromisePtr<assets::SeasonAssets> LoadSeasonAssets(const metagame::Asset& asset);
+  // The piggy bank's art ("PiggyBankAssets" of the view bundle), read once; null while the bundle is not loaded or
+  // holds none.
+  std::shared_ptr<const assets::PiggyBankAssets> LoadPiggyBankAssets();
 
   // The promise of a record kind T (registered with the art-table readers),
   // its default `defaultAssetName` from the view bundle (see above).
@@ -89,6 +93,7 @@ class AssetLoader {
   assets::IAssetBundleLibrary& library_;
   // Shared with the library's callbacks, which may outlive the loader.
   std::shared_ptr<const assets::EditorAssetReaders> readers_;
+  std::shared_ptr<const assets::PiggyBankAssets> piggy_bank_assets_;
 };
 
 template <typename T>
