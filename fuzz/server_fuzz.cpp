@@ -44,7 +44,7 @@ void BackendMetadata(std::string_view metadata) {
   auto fake = std::make_unique<server::testing::FakeCluster>();
   server::testing::FakeCluster* cluster = fake.get();
   server::VeskelClusterServer member(
-      *server::BuildClusterConfigs(defines), defines, "pod-1", [] {}, queue, std::move(fake), 7);
+      *server::BuildClusterConfigs(defines), defines, "pod-1", std::nullopt, [] {}, queue, std::move(fake), 7);
   if (member.Initialize()) __builtin_trap();
   const veskel::cluster::Server backend{"m-1", "metagame", std::string(metadata), "h", false};
   cluster->discoveryListener(veskel::cluster::DiscoveryAction::ServerAdded, backend);
