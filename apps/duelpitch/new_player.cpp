@@ -20,11 +20,13 @@
 #include "app/startup/game_wiring.h"
 #include "apps/duelpitch/bag_taps.h"
 #include "apps/duelpitch/boot.h"
+#include "apps/duelpitch/client_driver.h"
 #include "match/front_end/tutorial/bot_match_onboarding_step.h"
 #include "match/front_end/tutorial/dive_mechanic_onboarding_step.h"
 #include "match/front_end/tutorial/message_onboarding_steps.h"
 #include "match/front_end/tutorial/onboarding.h"
 #include "match/front_end/tutorial/onboarding_view.h"
+#include "match/front_end/tutorial/onboarding_view_templates.h"
 #include "match/front_end/tutorial/tap_to_move_onboarding_step.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_adapter.h"
@@ -79,7 +81,7 @@ int Fail(const std::string& step) {
 class NewPlayerRun {
  public:
   NewPlayerRun(BootedClient& client, const testing_support::TutorialProgress& progress, std::string stopAt)
-      : client_(client), progress_(progress), stopAt_(std::move(stopAt)), driver_(client.World()) {}
+      : client_(client), progress_(progress), stopAt_(std::move(stopAt)), driver_(client.World()), taps_(client) {}
 
   // 0 at the regular main menu, or once `stopAt` was reached (-1 then, so that the caller stops); 1 with the step
   // that missed its frames.
@@ -146,9 +148,8 @@ class NewPlayerRun {
       case 8:
         return TapMessage<ReadyToPlayOnboardingStepView>(onboarding, moved_on);
       case 6:
-        // The phone card first, then the saves.
-        Frames(kMessageFrames);
-        if (auto* view = View<DiveMechanicOnboardingStepView>(onboarding)) view->ShowGameplayUI();
+        // The phone card's continue button first, then the saves.
+        if (!TapOnView<DiveMechanicOnboardingStepView>(onboarding, kOnboardingPhoneContinueName, index)) return false;
         return Play(manager, moved_on, kPlayFrames);
       case 7:
         // A tap on each marked point in turn.
@@ -161,20 +162,41 @@ class NewPlayerRun {
       case 9:
         // Three goals win it; a player the bot keeps from scoring takes the skip button.
         if (Play(manager, moved_on, kBotMatchFrames)) return true;
-        if (auto* view = View<BotMatchOnboardingStepView>(onboarding)) view->OnClickSkipTutorial();
-        return Until(moved_on);
+        return TapOnView<BotMatchOnboardingStepView>(onboarding, kOnboardingSkipButtonName, index) && Until(moved_on);
       default:
         return Play(manager, moved_on, kPlayFrames);
     }
   }
 
+  // A tap on the card, anywhere, once it takes taps.
   template <class T>
   bool TapMessage(front_end::Onboarding& onboarding, const std::function<bool()>& moved_on) {
     Frames(kMessageFrames);
     T* view = View<T>(onboarding);
     if (view == nullptr) return false;
-    view->NextStep();
-    return Until(moved_on);
+    return Tapped(view->GetGameObject(), onboarding.CurrentStepIndex()) && Until(moved_on);
+  }
+  // A tap on the view's control named `name`, once it takes taps; false when the view shows none or the tap does
+  // not reach it (the line names why).
+  template <class T>
+  bool TapOnView(front_end::Onboarding& onboarding, const char* name, int32_t index) {
+    Frames(kMessageFrames);
+    T* view = View<T>(onboarding);
+    engine::GameObject* control = view != nullptr ? view->GetGameObject().FindDescendant(name) : nullptr;
+    if (control == nullptr || !ui::UiDriver::IsVisible(*control)) {
+      std::fprintf(stderr, "tutorial step %s: no %s shows\n", kNewPlayerSteps[index].data(), name);
+      return false;
+    }
+    return Tapped(*control, index);
+  }
+  // Taps `control` as a player's finger would, hit-tested; false, with why on a line, when the tap reaches
+  // something else.
+  bool Tapped(engine::GameObject& control, int32_t index) {
+    const std::string why = taps_.TapReaching(control);
+    if (why.empty()) return true;
+    std::fprintf(stderr, "tutorial step %s: %s %s\n", kNewPlayerSteps[index].data(), control.Name().c_str(),
+                 why.c_str());
+    return false;
   }
   template <class T>
   static T* View(front_end::Onboarding& onboarding) {
@@ -322,6 +344,8 @@ class NewPlayerRun {
   const testing_support::TutorialProgress& progress_;
   const std::string stopAt_;
   ui::UiDriver driver_;
+  // The in-match tutorial's taps: each only where nothing covers its control.
+  ClientDriver taps_;
   simulation::KestrumAdapter* adapter_ = nullptr;
   std::set<std::string> reached_;
   std::optional<std::string> last_;

@@ -1,5 +1,8 @@
 #include "match/front_end/tutorial/onboarding_view_templates.h"
 
+#include <functional>
+#include <utility>
+
 #include "match/front_end/input/tap_to_move_indicator_tutorial.h"
 #include "match/front_end/tutorial/bot_match_onboarding_step.h"
 #include "match/front_end/tutorial/dive_mechanic_onboarding_step.h"
@@ -16,21 +19,85 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
 namespace front_end {
 
 namespace {
 
-template <class T>
-T* AddView(engine::GameObject& viewRoot, const char* name) {
-  return viewRoot.GetWorld().CreateGameObject(name, &viewRoot)->AddComponent<T>();
+// Over the match screen and its overlay, under the bag view (15) that a match end may open.
+constexpr int kOnboardingSortingOrder = 10;
+// The cards' tint: the pitch shows dimmed behind the message.
+constexpr engine::Color kCardColor{0.0f, 0.0f, 0.0f, 0.6f};
+// The continue and skip buttons, in canvas units.
+constexpr engine::Vector2 kButtonSize{360.0f, 140.0f};
+constexpr float kButtonMargin = 60.0f;
+// The joystick animation's thumb: over the joystick's base in the lower left, in canvas units.
+constexpr engine::Vector2 kJoystickAnimationPosition{300.0f, 250.0f};
+constexpr engine::Vector2 kJoystickAnimationSize{120.0f, 120.0f};
+
+// A widget object under `parent` that covers it.
+engine::GameObject* StretchedUiObject(engine::GameObject& parent, const char* name) {
+  engine::GameObject* object = ui::CreateUiObject(parent.GetWorld(), name, &parent);
+  ui::RectTransform* rect = ui::RectTransform::Of(*object);
+  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect->SetOffsetMin({0.0f, 0.0f});
+  rect->SetOffsetMax({0.0f, 0.0f});
+  return object;
 }
 
-ScoreMarkerGroupView* AddMarkers(OnboardingStepView& stepView) {
+// A card over the whole screen that takes every tap on it, so that none reaches the pitch behind.
+ui::Image* AddCard(engine::GameObject& object) {
+  auto* card = object.AddComponent<ui::Image>();
+  card->SetColor(kCardColor);
+  return card;
+}
+
+ui::Button* AddButton(engine::GameObject& object, ui::Graphic& target, std::function<void()> onClick) {
+  auto* button = object.AddComponent<ui::Button>();
+  button->SetTargetGraphic(&target);
+  button->AddListener(std::move(onClick));
+  return button;
+}
+
+// A button of kButtonSize at `anchor` of `parent`, kButtonMargin in from its edges.
+engine::GameObject* AnchoredButton(engine::GameObject& parent, const char* name, engine::Vector2 anchor,
+                                   std::function<void()> onClick) {
+  engine::GameObject* object = ui::CreateUiObject(parent.GetWorld(), name, &parent);
+  ui::RectTransform* rect = ui::RectTransform::Of(*object);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetSizeDelta(kButtonSize);
+  const engine::Vector2 inward{anchor.x < 0.5f ? 1.0f : (anchor.x > 0.5f ? -1.0f : 0.0f),
+                               anchor.y < 0.5f ? 1.0f : (anchor.y > 0.5f ? -1.0f : 0.0f)};
+  rect->SetAnchoredPosition({inward.x * (kButtonMargin + kButtonSize.x * 0.5f),
+                             inward.y * (kButtonMargin + kButtonSize.y * 0.5f)});
+  AddButton(*object, *object->AddComponent<ui::Image>(), std::move(onClick));
+  return object;
+}
+
+template <class T>
+T* AddView(engine::GameObject& viewRoot, const char* name) {
+  return StretchedUiObject(viewRoot, name)->AddComponent<T>();
+}
+
+// A message card: the whole card is its tap target.
+template <class T>
+T* AddMessageView(engine::GameObject& viewRoot, const char* name) {
+  T* view = AddView<T>(viewRoot, name);
+  engine::GameObject& object = view->GetGameObject();
+  AddButton(object, *AddCard(object), [view] { view->NextStep(); });
+  return view;
+}
+
+// The row on `stepView`'s object, its markers under `markersRoot` (null: the object itself, whose children the row
+// clears).
+ScoreMarkerGroupView* AddMarkers(OnboardingStepView& stepView, engine::GameObject* markersRoot = nullptr) {
   auto* group = stepView.GetGameObject().AddComponent<ScoreMarkerGroupView>();
-  group->Setup(kOnboardingScoreMarkerTemplate, nullptr, nullptr);
+  group->Setup(kOnboardingScoreMarkerTemplate, markersRoot, nullptr);
   return group;
 }
 
@@ -41,6 +108,33 @@ void BuildTapMarker(engine::GameObject& root) {
   indicator->_outterCircle = ui::CreateUiObject(world, "OutterCircle", &root)->AddComponent<ui::Image>();
   indicator->_outterCircle->SetRaycastTarget(false);
   indicator->_handRotator = world.CreateGameObject("HandRotator", &root);
+}
+
+// The defending step's view: the phone card with its continue button, the instructions, the guide and their swipe
+// animations, all below the view, so that they show only while it does.
+void BuildDiveView(engine::GameObject& viewRoot) {
+  engine::World& world = viewRoot.GetWorld();
+  auto* dive = AddView<DiveMechanicOnboardingStepView>(viewRoot, "DiveMechanicStep");
+  engine::GameObject& object = dive->GetGameObject();
+  DiveMechanicOnboardingStepView::SceneObjects diveObjects;
+  diveObjects.scoreMarkerGroupView = AddMarkers(*dive, world.CreateGameObject("DiveMarkers", &object));
+  const std::pair<engine::GameObject**, const char*> objects[] = {
+      {&diveObjects.gameplayUI, "DefendInstructions"},
+      {&diveObjects.guideDefenseUI, "DefendGuide"},
+      {&diveObjects.gameplayUIHorizontalSwipeAnim, "DefendSwipeAnimation"},
+      {&diveObjects.gameplayLeftToRightSwipeAnimation, "DefendLeftToRightAnimation"},
+      {&diveObjects.gameplayRightToLeftSwipeAnimation, "DefendRightToLeftAnimation"},
+      {&diveObjects.guideDefenseLeftToRightSwipeAnimation, "DefendGuideLeftToRightAnimation"},
+      {&diveObjects.guideDefenseRightToLeftSwipeAnimation, "DefendGuideRightToLeftAnimation"}};
+  for (const auto& [field, name] : objects) *field = world.CreateGameObject(name, &object);
+  // Last, in front of the rest. Its one button goes on to the play, which hides the card once it takes the tap: a
+  // card hidden by an earlier tap would leave the shooter waiting for good.
+  engine::GameObject* phone = StretchedUiObject(object, "OnboardingPhoneOverlay");
+  AddCard(*phone);
+  diveObjects.phoneOverlay = phone->AddComponent<OnboardingPhoneOverlayView>();
+  AnchoredButton(*phone, kOnboardingPhoneContinueName, {0.5f, 0.0f}, [dive] { dive->ShowGameplayUI(); });
+  phone->SetActive(false);
+  dive->Setup(diveObjects);
 }
 
 }  // namespace
@@ -54,16 +148,22 @@ void RegisterOnboardingTemplates(engine::World& world) {
 
 void BuildOnboardingSceneObjects(engine::GameObject& parent, simulation::KestrumAdapter& host) {
   engine::World& world = parent.GetWorld();
-  engine::GameObject* viewRoot = world.CreateGameObject("OnboardingView", &parent);
+  // The views' own canvas: their cards and buttons take taps over the match's screen.
+  engine::GameObject* canvasObject = ui::CreateUiObject(world, "OnboardingCanvas", &parent);
+  auto* canvas = canvasObject->AddComponent<ui::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(kOnboardingSortingOrder);
+  canvasObject->AddComponent<ui::GraphicRaycaster>();
+  engine::GameObject* viewRoot = StretchedUiObject(*canvasObject, "OnboardingView");
   viewRoot->AddComponent<OnboardingView>();
   // Shown by the tutorial when it starts; an ordinary match never sees it.
   viewRoot->SetActive(false);
-  AddView<WelcomeOnboardingStepView>(*viewRoot, "WelcomeStep");
-  AddView<HoldYourPhoneOnboardingStepView>(*viewRoot, "HoldYourPhoneStep");
-  AddView<FirstOnboardingStepView>(*viewRoot, "FirstStep");
+  AddMessageView<WelcomeOnboardingStepView>(*viewRoot, "WelcomeStep");
+  AddMessageView<HoldYourPhoneOnboardingStepView>(*viewRoot, "HoldYourPhoneStep");
+  AddMessageView<FirstOnboardingStepView>(*viewRoot, "FirstStep");
   auto* swipe = AddView<SwipeToShootOnboardingStepView>(*viewRoot, "SwipeToShootStep");
   swipe->SetScoreMarker(AddMarkers(*swipe));
-  AddView<ThirdOnboardingStepView>(*viewRoot, "ThirdStep");
+  AddMessageView<ThirdOnboardingStepView>(*viewRoot, "ThirdStep");
   auto* targets = AddView<ShootTargetsOnboardingStepView>(*viewRoot, "ShootTargetsStep");
   targets->SetScoreMarker(AddMarkers(*targets));
   auto* fastSlow = AddView<FastSlowSwipesOnboardingStepView>(*viewRoot, "FastSlowSwipesStep");
@@ -71,26 +171,24 @@ void BuildOnboardingSceneObjects(engine::GameObject& parent, simulation::Kestrum
   engine::GameObject* hint = world.CreateGameObject("OnboardingHint", &parent);
   hint->AddComponent<OnboardingMessage>()->Setup(hint->AddComponent<ui::Text>(), nullptr);
   fastSlow->Setup(AddMarkers(*fastSlow), hint->GetComponent<OnboardingMessage>());
-  auto* dive = AddView<DiveMechanicOnboardingStepView>(*viewRoot, "DiveMechanicStep");
-  DiveMechanicOnboardingStepView::SceneObjects diveObjects;
-  diveObjects.scoreMarkerGroupView = AddMarkers(*dive);
-  diveObjects.phoneOverlay =
-      world.CreateGameObject("OnboardingPhoneOverlay", &parent)->AddComponent<OnboardingPhoneOverlayView>();
-  engine::GameObject** objects[] = {&diveObjects.gameplayUI,
-                                    &diveObjects.guideDefenseUI,
-                                    &diveObjects.gameplayUIHorizontalSwipeAnim,
-                                    &diveObjects.gameplayLeftToRightSwipeAnimation,
-                                    &diveObjects.gameplayRightToLeftSwipeAnimation,
-                                    &diveObjects.guideDefenseLeftToRightSwipeAnimation,
-                                    &diveObjects.guideDefenseRightToLeftSwipeAnimation};
-  for (engine::GameObject** object : objects) *object = world.CreateGameObject("OnboardingDiveObject", &parent);
-  dive->Setup(diveObjects);
-  engine::GameObject* joystickAnimation = world.CreateGameObject("OnboardingJoystickAnimation", &parent);
+  BuildDiveView(*viewRoot);
+  auto* tapToMove = AddView<TapToMoveOnboardingStepView>(*viewRoot, "TapToMoveStep");
+  // A thumb over the joystick, pushing it.
+  engine::GameObject* joystickAnimation =
+      ui::CreateUiObject(world, "OnboardingJoystickAnimation", &tapToMove->GetGameObject());
+  ui::RectTransform* thumb = ui::RectTransform::Of(*joystickAnimation);
+  thumb->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  thumb->SetAnchoredPosition(kJoystickAnimationPosition);
+  thumb->SetSizeDelta(kJoystickAnimationSize);
+  joystickAnimation->AddComponent<ui::Image>()->SetRaycastTarget(false);
   joystickAnimation->SetActive(false);
-  AddView<TapToMoveOnboardingStepView>(*viewRoot, "TapToMoveStep")
-      ->Setup(kOnboardingTapMarkerTemplate, kOnboardingJoystickMarkerTemplate, joystickAnimation);
-  AddView<ReadyToPlayOnboardingStepView>(*viewRoot, "ReadyToPlayStep");
-  AddView<BotMatchOnboardingStepView>(*viewRoot, "BotMatchStep")->SetTapToMoveMarker(kOnboardingTapMarkerTemplate);
+  tapToMove->Setup(kOnboardingTapMarkerTemplate, kOnboardingJoystickMarkerTemplate, joystickAnimation);
+  AddMessageView<ReadyToPlayOnboardingStepView>(*viewRoot, "ReadyToPlayStep");
+  auto* botMatch = AddView<BotMatchOnboardingStepView>(*viewRoot, "BotMatchStep");
+  botMatch->SetTapToMoveMarker(kOnboardingTapMarkerTemplate);
+  // In a top corner, clear of the pitch the player swipes on.
+  AnchoredButton(botMatch->GetGameObject(), kOnboardingSkipButtonName, {1.0f, 1.0f},
+                 [botMatch] { botMatch->OnClickSkipTutorial(); });
 
   engine::GameObject* barriersRoot = world.CreateGameObject("OnboardingBarriers", &parent);
   engine::GameObject* left = world.CreateGameObject("Left", barriersRoot);
