@@ -101,9 +101,15 @@ ScoreMarkerGroupView* AddMarkers(OnboardingStepView& stepView, engine::GameObjec
   return group;
 }
 
+// The moving step shows its first point where the marker's template places it.
+void PlaceAtFirstPoint(engine::GameObject& root) {
+  root.GetTransform().SetPosition(TapToMoveOnboardingStep::kGoToPositions[0]);
+}
+
 // The tutorial's tap-to-move indicator: a pulsing circle and a tapping hand, looping while shown.
 void BuildTapMarker(engine::GameObject& root) {
   engine::World& world = root.GetWorld();
+  PlaceAtFirstPoint(root);
   auto* indicator = root.AddComponent<TapToMoveIndicatorTutorial>();
   indicator->_outterCircle = ui::CreateUiObject(world, "OutterCircle", &root)->AddComponent<ui::Image>();
   indicator->_outterCircle->SetRaycastTarget(false);
@@ -143,7 +149,7 @@ void RegisterOnboardingTemplates(engine::World& world) {
   world.RegisterTemplate(kOnboardingScoreMarkerTemplate,
                          [](engine::GameObject& root) { root.AddComponent<ScoreMarkerItem>(); });
   world.RegisterTemplate(kOnboardingTapMarkerTemplate, &BuildTapMarker);
-  world.RegisterTemplate(kOnboardingJoystickMarkerTemplate, [](engine::GameObject&) {});
+  world.RegisterTemplate(kOnboardingJoystickMarkerTemplate, &PlaceAtFirstPoint);
 }
 
 void BuildOnboardingSceneObjects(engine::GameObject& parent, simulation::KestrumAdapter& host) {
