@@ -73,8 +73,8 @@ engine::GameObject* AnchoredButton(engine::GameObject& parent, const char* name,
   rect->SetSizeDelta(kButtonSize);
   const engine::Vector2 inward{anchor.x < 0.5f ? 1.0f : (anchor.x > 0.5f ? -1.0f : 0.0f),
                                anchor.y < 0.5f ? 1.0f : (anchor.y > 0.5f ? -1.0f : 0.0f)};
-  rect->SetAnchoredPosition({inward.x * (kButtonMargin + kButtonSize.x * 0.5f),
-                             inward.y * (kButtonMargin + kButtonSize.y * 0.5f)});
+  rect->SetAnchoredPosition(
+      {inward.x * (kButtonMargin + kButtonSize.x * 0.5f), inward.y * (kButtonMargin + kButtonSize.y * 0.5f)});
   AddButton(*object, *object->AddComponent<ui::Image>(), std::move(onClick));
   return object;
 }

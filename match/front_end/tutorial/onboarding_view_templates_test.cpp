@@ -64,7 +64,8 @@ TEST_F(ShippedOnboardingViewsTest, EachMessageCardGoesOnAtTheFirstTapAfterItsTim
 TEST_F(ShippedOnboardingViewsTest, ThePhoneCardsContinueStartsTheShooterOnceItTakesTaps) {
   while (Index() < 6) match_.Driver().CurrentStep()->FinishStep();
   auto& step = dynamic_cast<DiveMechanicOnboardingStep&>(*match_.Driver().CurrentStep());
-  engine::GameObject* phoneContinue = Control(match_.View<DiveMechanicOnboardingStepView>(), kOnboardingPhoneContinueName);
+  engine::GameObject* phoneContinue =
+      Control(match_.View<DiveMechanicOnboardingStepView>(), kOnboardingPhoneContinueName);
   ASSERT_NE(phoneContinue, nullptr);
   ASSERT_TRUE(ui::UiDriver::IsVisible(*phoneContinue));
   EXPECT_TRUE(CentreTaken()) << "the card keeps touches off the pitch";
