@@ -137,8 +137,9 @@ class NewPlayerRun {
     return 0;
   }
 
-  // One step as a new player goes through it: taps on the messages once they take taps, the scripted player's
-  // input where the step plays. True once the tutorial moved on.
+  // One step as a new player goes through it: taps on the cards and buttons once they take taps and on the pitch
+  // where the moving step's marker shows, the scripted player's input where the step plays. True once the tutorial
+  // moved on.
   bool PlayInMatchStep(front_end::Onboarding& onboarding, simulation::KestrumManager& manager, int32_t index) {
     using namespace front_end;
     const auto moved_on = [&onboarding, index] {
@@ -182,7 +183,7 @@ class NewPlayerRun {
       }
       const engine::Vector3 point = marker->GetTransform().Position();
       if (!TapPitch(point, index)) return false;
-      // Until the player stands where the tap sent it, or the marker moved on.
+      // Until the marker moves on, or the walk the tap began has had its time.
       Until([&] { return moved_on() || marker->GetTransform().Position() != point; }, kWalkFrames);
     }
     return moved_on();
