@@ -21,6 +21,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
@@ -39,6 +40,15 @@ constexpr float kButtonMargin = 60.0f;
 // The joystick animation's thumb: over the joystick's base in the lower left, in canvas units.
 constexpr engine::Vector2 kJoystickAnimationPosition{300.0f, 250.0f};
 constexpr engine::Vector2 kJoystickAnimationSize{120.0f, 120.0f};
+// The row of goal markers at the top of a step's view: its objective line, then the marks side by side.
+constexpr engine::Vector2 kMarkerRowSize{900.0f, 220.0f};
+constexpr float kMarkerRowMargin = 80.0f;
+constexpr float kObjectiveHeight = 90.0f;
+constexpr int kObjectiveFontSize = 48;
+constexpr engine::Vector2 kMarkSize{80.0f, 80.0f};
+constexpr float kMarkSpacing = 30.0f;
+constexpr engine::Color kMarkOnColor{1.0f, 0.8f, 0.2f, 1.0f};
+constexpr engine::Color kMarkOffColor{1.0f, 1.0f, 1.0f, 0.3f};
 
 // A widget object under `parent` that covers it.
 engine::GameObject* StretchedUiObject(engine::GameObject& parent, const char* name) {
@@ -93,12 +103,54 @@ T* AddMessageView(engine::GameObject& viewRoot, const char* name) {
   return view;
 }
 
-// The row on `stepView`'s object, its markers under `markersRoot` (null: the object itself, whose children the row
-// clears).
-ScoreMarkerGroupView* AddMarkers(OnboardingStepView& stepView, engine::GameObject* markersRoot = nullptr) {
+// The row at the top of `stepView`, its objective line above the markers. Neither takes taps: the step's swipes
+// and dives go to the pitch.
+ScoreMarkerGroupView* AddMarkers(OnboardingStepView& stepView) {
+  engine::World& world = stepView.GetWorld();
+  engine::GameObject* row = ui::CreateUiObject(world, "ScoreMarkerRow", &stepView.GetGameObject());
+  ui::RectTransform* rowRect = ui::RectTransform::Of(*row);
+  rowRect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rowRect->SetPivot({0.5f, 1.0f});
+  rowRect->SetSizeDelta(kMarkerRowSize);
+  rowRect->SetAnchoredPosition({0.0f, -kMarkerRowMargin});
+
+  engine::GameObject* objectiveObject = ui::CreateUiObject(world, "Objective", row);
+  ui::RectTransform* objectiveRect = ui::RectTransform::Of(*objectiveObject);
+  objectiveRect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  objectiveRect->SetPivot({0.5f, 1.0f});
+  objectiveRect->SetSizeDelta({0.0f, kObjectiveHeight});
+  auto* objective = objectiveObject->AddComponent<ui::Text>();
+  objective->SetFontSize(kObjectiveFontSize);
+  objective->SetAlignment(ui::TextAnchor::kMiddleCenter);
+  objective->SetRaycastTarget(false);
+
+  engine::GameObject* markers = ui::CreateUiObject(world, "Markers", row);
+  ui::RectTransform* markersRect = ui::RectTransform::Of(*markers);
+  markersRect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  markersRect->SetPivot({0.5f, 0.0f});
+  markersRect->SetSizeDelta({0.0f, kMarkerRowSize.y - kObjectiveHeight});
+  auto* layout = markers->AddComponent<ui::HorizontalLayoutGroup>();
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  layout->SetSpacing(kMarkSpacing);
+  layout->SetChildAlignment(ui::TextAnchor::kMiddleCenter);
+
   auto* group = stepView.GetGameObject().AddComponent<ScoreMarkerGroupView>();
-  group->Setup(kOnboardingScoreMarkerTemplate, markersRoot, nullptr);
+  group->Setup(kOnboardingScoreMarkerTemplate, markers, objective);
   return group;
+}
+
+// One goal marker: a mark in the off colour, lit in the on colour.
+void BuildScoreMarker(engine::GameObject& root) {
+  root.AddComponent<ui::RectTransform>()->SetSizeDelta(kMarkSize);
+  auto* mark = root.AddComponent<ui::Image>();
+  mark->SetRaycastTarget(false);
+  auto* item = root.AddComponent<ScoreMarkerItem>();
+  item->SetMarkImage(mark);
+  item->SetColors(kMarkOnColor, kMarkOffColor);
+  item->SetOn(false);
 }
 
 // The moving step shows its first point where the marker's template places it.
@@ -106,15 +158,22 @@ void PlaceAtFirstPoint(engine::GameObject& root) {
   root.GetTransform().SetPosition(TapToMoveOnboardingStep::kGoToPositions[0]);
 }
 
-// The tutorial's tap-to-move indicator: a pulsing circle and a tapping hand, looping while shown.
-void BuildTapMarker(engine::GameObject& root) {
-  engine::World& world = root.GetWorld();
+// The pulsing circle of the move markers, looping while shown.
+TapToMoveIndicatorTutorial* AddPulsingCircle(engine::GameObject& root) {
   PlaceAtFirstPoint(root);
   auto* indicator = root.AddComponent<TapToMoveIndicatorTutorial>();
-  indicator->_outterCircle = ui::CreateUiObject(world, "OutterCircle", &root)->AddComponent<ui::Image>();
+  indicator->_outterCircle = ui::CreateUiObject(root.GetWorld(), "OutterCircle", &root)->AddComponent<ui::Image>();
   indicator->_outterCircle->SetRaycastTarget(false);
-  indicator->_handRotator = world.CreateGameObject("HandRotator", &root);
+  return indicator;
 }
+
+// The tutorial's tap-to-move indicator: the circle and a tapping hand.
+void BuildTapMarker(engine::GameObject& root) {
+  AddPulsingCircle(root)->_handRotator = root.GetWorld().CreateGameObject("HandRotator", &root);
+}
+
+// With the joystick there is nothing to tap: the circle alone shows where to walk.
+void BuildJoystickMarker(engine::GameObject& root) { AddPulsingCircle(root); }
 
 // The defending step's view: the phone card with its continue button, the instructions, the guide and their swipe
 // animations, all below the view, so that they show only while it does.
@@ -123,7 +182,7 @@ void BuildDiveView(engine::GameObject& viewRoot) {
   auto* dive = AddView<DiveMechanicOnboardingStepView>(viewRoot, "DiveMechanicStep");
   engine::GameObject& object = dive->GetGameObject();
   DiveMechanicOnboardingStepView::SceneObjects diveObjects;
-  diveObjects.scoreMarkerGroupView = AddMarkers(*dive, world.CreateGameObject("DiveMarkers", &object));
+  diveObjects.scoreMarkerGroupView = AddMarkers(*dive);
   const std::pair<engine::GameObject**, const char*> objects[] = {
       {&diveObjects.gameplayUI, "DefendInstructions"},
       {&diveObjects.guideDefenseUI, "DefendGuide"},
@@ -146,10 +205,9 @@ void BuildDiveView(engine::GameObject& viewRoot) {
 }  // namespace
 
 void RegisterOnboardingTemplates(engine::World& world) {
-  world.RegisterTemplate(kOnboardingScoreMarkerTemplate,
-                         [](engine::GameObject& root) { root.AddComponent<ScoreMarkerItem>(); });
+  world.RegisterTemplate(kOnboardingScoreMarkerTemplate, &BuildScoreMarker);
   world.RegisterTemplate(kOnboardingTapMarkerTemplate, &BuildTapMarker);
-  world.RegisterTemplate(kOnboardingJoystickMarkerTemplate, &PlaceAtFirstPoint);
+  world.RegisterTemplate(kOnboardingJoystickMarkerTemplate, &BuildJoystickMarker);
 }
 
 void BuildOnboardingSceneObjects(engine::GameObject& parent, simulation::KestrumAdapter& host) {
@@ -173,9 +231,13 @@ void BuildOnboardingSceneObjects(engine::GameObject& parent, simulation::Kestrum
   auto* targets = AddView<ShootTargetsOnboardingStepView>(*viewRoot, "ShootTargetsStep");
   targets->SetScoreMarker(AddMarkers(*targets));
   auto* fastSlow = AddView<FastSlowSwipesOnboardingStepView>(*viewRoot, "FastSlowSwipesStep");
-  // Beside the views: a marker row clears its object's children.
-  engine::GameObject* hint = world.CreateGameObject("OnboardingHint", &parent);
-  hint->AddComponent<OnboardingMessage>()->Setup(hint->AddComponent<ui::Text>(), nullptr);
+  // On the view's canvas, so that it shows there, and below the view, so that it goes with it.
+  engine::GameObject* hint = StretchedUiObject(fastSlow->GetGameObject(), "OnboardingHint");
+  auto* hintText = hint->AddComponent<ui::Text>();
+  hintText->SetFontSize(kObjectiveFontSize);
+  hintText->SetAlignment(ui::TextAnchor::kMiddleCenter);
+  hintText->SetRaycastTarget(false);
+  hint->AddComponent<OnboardingMessage>()->Setup(hintText, nullptr);
   fastSlow->Setup(AddMarkers(*fastSlow), hint->GetComponent<OnboardingMessage>());
   BuildDiveView(*viewRoot);
   auto* tapToMove = AddView<TapToMoveOnboardingStepView>(*viewRoot, "TapToMoveStep");

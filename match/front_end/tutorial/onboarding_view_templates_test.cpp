@@ -5,7 +5,10 @@
 #include <string>
 
 #include "match/front_end/tutorial/onboarding_test_support.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_driver.h"
 
 namespace front_end {
@@ -31,8 +34,10 @@ class ShippedOnboardingViewsTest : public ::testing::Test {
   // Whether a touch at the screen's centre lands on a widget: the pitch's input ignores such touches.
   bool CentreTaken() {
     const engine::Screen& screen = match_.client.world.GetScreen();
-    const engine::Vector2 centre{static_cast<float>(screen.Width()) * 0.5f, static_cast<float>(screen.Height()) * 0.5f};
-    return !ui::EventSystem::Current(match_.client.world)->RaycastAll(centre).empty();
+    return TakenAt({static_cast<float>(screen.Width()) * 0.5f, static_cast<float>(screen.Height()) * 0.5f});
+  }
+  bool TakenAt(engine::Vector2 point) {
+    return !ui::EventSystem::Current(match_.client.world)->RaycastAll(point).empty();
   }
   bool EventSent(const std::string& id) {
     for (const std::string& e : match_.Events()) {
@@ -58,6 +63,49 @@ TEST_F(ShippedOnboardingViewsTest, EachMessageCardGoesOnAtTheFirstTapAfterItsTim
     match_.Step(TutorialMatch::kMessageFrames);
     Tap(card);
     EXPECT_EQ(Index(), message + 1);
+  }
+}
+
+// The marker rows show their objective line and one mark per goal, lit shot by shot, and leave the pitch its touches.
+TEST_F(ShippedOnboardingViewsTest, TheMarkerRowsShowTheirObjectiveAndLightTheirMarks) {
+  struct Row {
+    int step;
+    const char* objective;
+  };
+  const Row rows[] = {{3, SwipeToShootOnboardingStepView::kObjectiveId},
+                      {6, DiveMechanicOnboardingStepView::kObjectiveStringId}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.step);
+    while (Index() < row.step) match_.Driver().CurrentStep()->FinishStep();
+    match_.Step();
+    engine::GameObject& view = ViewObject(*match_.view->CurrentStepView());
+    engine::GameObject* objective = view.FindDescendant("Objective");
+    ASSERT_NE(objective, nullptr);
+    EXPECT_TRUE(ui::UiDriver::IsVisible(*objective));
+    EXPECT_EQ(objective->GetComponent<ui::Text>()->GetText(), row.objective) << "the key, with no localization";
+    engine::GameObject* marks = view.FindDescendant("Markers");
+    ASSERT_NE(marks, nullptr);
+    ASSERT_EQ(marks->ChildCount(), 3);
+    for (const engine::GameObject* mark : marks->Children()) EXPECT_TRUE(ui::UiDriver::IsVisible(*mark));
+  }
+}
+
+TEST_F(ShippedOnboardingViewsTest, TheSwipeStepsMarksLightShotByShot) {
+  while (Index() < 3) match_.Driver().CurrentStep()->FinishStep();
+  match_.Step();
+  engine::GameObject* marks = ViewObject(*match_.view->CurrentStepView()).FindDescendant("Markers");
+  ASSERT_NE(marks, nullptr);
+  ASSERT_EQ(marks->ChildCount(), 3);
+  const auto colour = [&](int i) {
+    return marks->Children()[static_cast<size_t>(i)]->GetComponent<ui::Image>()->Color();
+  };
+  const engine::Color off = colour(0);
+  match_.Shoot();
+  match_.Step();
+  EXPECT_NE(colour(0), off) << "the first shot lights the first mark";
+  EXPECT_EQ(colour(1), off);
+  for (const engine::GameObject* widget : {marks->Children()[0], marks->Parent()->FindDescendant("Objective")}) {
+    EXPECT_FALSE(TakenAt(ui_.ScreenPoint(*widget))) << widget->Name() << " leaves the swipes to the pitch";
   }
 }
 
@@ -93,6 +141,24 @@ TEST_F(ShippedOnboardingViewsTest, TheBotMatchsSkipButtonEndsTheTutorialAndThePl
   EXPECT_TRUE(match_.Driver().Finished());
   EXPECT_TRUE(EventSent("OnboardingBotMatchNotCompletedStatistics"));
   EXPECT_FALSE(ui::UiDriver::IsVisible(*skip)) << "the view goes with the tutorial";
+}
+
+// The fast and slow swipes' hint shows on the tutorial's canvas while its view shows, and goes with it.
+TEST(ShippedOnboardingHintTest, TheHintShowsOnTheCanvasWithItsView) {
+  TutorialMatch match(core::Json::object(), /*shootTargets=*/false, /*shippedViews=*/true);
+  match.Play();
+  match.Step();
+  while (match.StepIndex() < 5) match.Driver().CurrentStep()->FinishStep();
+  match.Step();
+  engine::GameObject* hint =
+      match.View<FastSlowSwipesOnboardingStepView>().GetGameObject().FindDescendant("OnboardingHint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(ui::UiDriver::IsVisible(*hint));
+  EXPECT_NE(hint->GetComponentInParent<ui::Canvas>(), nullptr);
+  EXPECT_FALSE(hint->GetComponent<ui::Text>()->GetText().empty()) << "the step's description";
+  match.Driver().CurrentStep()->FinishStep();
+  match.Step();
+  EXPECT_FALSE(ui::UiDriver::IsVisible(*hint));
 }
 
 }  // namespace

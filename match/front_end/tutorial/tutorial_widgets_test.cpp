@@ -75,7 +75,8 @@ TEST(OnboardingTapMarkerTest, TheShippedTapMarkerPulsesWhileShown) {
   EXPECT_GT(indicator->_outterCircle->Color().a, early) << "the circle fades in";
 }
 
-// The moving step shows its first point where the marker's template places it, with the joystick or without.
+// The moving step shows its first point where the marker's template places it, with the joystick or without, and
+// both markers show it by their pulsing circle.
 TEST(OnboardingTapMarkerTest, TheShippedMoveMarkersStandOnTheMovingStepsFirstPoint) {
   engine::World world;
   RegisterOnboardingTemplates(world);
@@ -83,6 +84,9 @@ TEST(OnboardingTapMarkerTest, TheShippedMoveMarkersStandOnTheMovingStepsFirstPoi
     engine::GameObject* marker = world.Instantiate(markerTemplate);
     ASSERT_NE(marker, nullptr) << markerTemplate;
     EXPECT_EQ(marker->GetTransform().Position(), TapToMoveOnboardingStep::kGoToPositions[0]) << markerTemplate;
+    auto* indicator = marker->GetComponent<TapToMoveIndicatorTutorial>();
+    ASSERT_NE(indicator, nullptr) << markerTemplate;
+    EXPECT_NE(indicator->_outterCircle, nullptr) << markerTemplate;
   }
 }
 
