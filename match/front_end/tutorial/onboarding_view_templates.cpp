@@ -25,6 +25,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "services/localized_text.h"
 
 namespace front_end {
 
@@ -49,6 +50,9 @@ constexpr engine::Vector2 kMarkSize{80.0f, 80.0f};
 constexpr float kMarkSpacing = 30.0f;
 constexpr engine::Color kMarkOnColor{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr engine::Color kMarkOffColor{1.0f, 1.0f, 1.0f, 0.3f};
+// The cards' line that says they go on, and its fade in seconds.
+constexpr const char* kContinueKey = "button_continue";
+constexpr float kContinueFadeSeconds = 0.5f;
 
 // A widget object under `parent` that covers it.
 engine::GameObject* StretchedUiObject(engine::GameObject& parent, const char* name) {
@@ -74,9 +78,8 @@ ui::Button* AddButton(engine::GameObject& object, ui::Graphic& target, std::func
   return button;
 }
 
-// A button of kButtonSize at `anchor` of `parent`, kButtonMargin in from its edges.
-engine::GameObject* AnchoredButton(engine::GameObject& parent, const char* name, engine::Vector2 anchor,
-                                   std::function<void()> onClick) {
+// A widget object of kButtonSize at `anchor` of `parent`, kButtonMargin in from its edges.
+engine::GameObject* AnchoredUiObject(engine::GameObject& parent, const char* name, engine::Vector2 anchor) {
   engine::GameObject* object = ui::CreateUiObject(parent.GetWorld(), name, &parent);
   ui::RectTransform* rect = ui::RectTransform::Of(*object);
   rect->SetAnchors(anchor, anchor);
@@ -85,8 +88,25 @@ engine::GameObject* AnchoredButton(engine::GameObject& parent, const char* name,
                                anchor.y < 0.5f ? 1.0f : (anchor.y > 0.5f ? -1.0f : 0.0f)};
   rect->SetAnchoredPosition(
       {inward.x * (kButtonMargin + kButtonSize.x * 0.5f), inward.y * (kButtonMargin + kButtonSize.y * 0.5f)});
+  return object;
+}
+
+engine::GameObject* AnchoredButton(engine::GameObject& parent, const char* name, engine::Vector2 anchor,
+                                   std::function<void()> onClick) {
+  engine::GameObject* object = AnchoredUiObject(parent, name, anchor);
   AddButton(*object, *object->AddComponent<ui::Image>(), std::move(onClick));
   return object;
+}
+
+// The line on `object` that says a card goes on: it fades in as the card's first 1.5 s run out, when a tap starts
+// to count. It takes no taps.
+void AddContinueLine(engine::GameObject& object) {
+  auto* text = object.AddComponent<ui::Text>();
+  text->SetFontSize(kObjectiveFontSize);
+  text->SetAlignment(ui::TextAnchor::kMiddleCenter);
+  text->SetRaycastTarget(false);
+  object.AddComponent<services::LocalizedText>()->SetKey(kContinueKey);
+  object.AddComponent<ShowAfterTime>()->Setup(text, MessageOnboardingStepView::kTimerSeconds, kContinueFadeSeconds);
 }
 
 template <class T>
@@ -100,6 +120,7 @@ T* AddMessageView(engine::GameObject& viewRoot, const char* name) {
   T* view = AddView<T>(viewRoot, name);
   engine::GameObject& object = view->GetGameObject();
   AddButton(object, *AddCard(object), [view] { view->NextStep(); });
+  AddContinueLine(*AnchoredUiObject(object, kOnboardingContinueLineName, {0.5f, 0.0f}));
   return view;
 }
 
@@ -197,7 +218,9 @@ void BuildDiveView(engine::GameObject& viewRoot) {
   engine::GameObject* phone = StretchedUiObject(object, "OnboardingPhoneOverlay");
   AddCard(*phone);
   diveObjects.phoneOverlay = phone->AddComponent<OnboardingPhoneOverlayView>();
-  AnchoredButton(*phone, kOnboardingPhoneContinueName, {0.5f, 0.0f}, [dive] { dive->ShowGameplayUI(); });
+  engine::GameObject* phoneContinue =
+      AnchoredButton(*phone, kOnboardingPhoneContinueName, {0.5f, 0.0f}, [dive] { dive->ShowGameplayUI(); });
+  AddContinueLine(*StretchedUiObject(*phoneContinue, kOnboardingContinueLineName));
   phone->SetActive(false);
   dive->Setup(diveObjects);
 }

@@ -7,9 +7,11 @@
 // goal, wired into the host's scene. Without them the tutorial's steps find
 // no view to show and no tap can move them on. The message cards take a tap
 // anywhere on them, the phone card its continue button and the bot match
-// its skip button; the other views let taps through to the pitch. The
-// markers are objects of their own templates (no art); the tap marker
-// carries the looping tap-to-move indicator.
+// its skip button; the other views let taps through to the pitch. The cards
+// fade in their continue line as they start to take taps. The marker rows
+// show their objective line over one mark per goal. The markers are objects
+// of their own templates (no art); the move markers carry the looping
+// tap-to-move indicator, the tap marker with its hand.
 
 namespace engine {
 class GameObject;
@@ -27,6 +29,8 @@ inline constexpr const char* kOnboardingJoystickMarkerTemplate = "front_end.Onbo
 // The phone card's continue button and the bot match's skip button.
 inline constexpr const char* kOnboardingPhoneContinueName = "PhoneOverlayContinue";
 inline constexpr const char* kOnboardingSkipButtonName = "SkipTutorialButton";
+// The line of the message cards and the phone card's continue button that fades in once they take taps.
+inline constexpr const char* kOnboardingContinueLineName = "ContinueLine";
 
 // Registers the marker templates the step views instantiate.
 void RegisterOnboardingTemplates(engine::World& world);

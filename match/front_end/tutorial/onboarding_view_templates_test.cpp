@@ -58,9 +58,13 @@ TEST_F(ShippedOnboardingViewsTest, EachMessageCardGoesOnAtTheFirstTapAfterItsTim
     OnboardingView& views = *match_.view;
     engine::GameObject& card = ViewObject(*views.CurrentStepView());
     ASSERT_TRUE(ui::UiDriver::IsVisible(card));
+    engine::GameObject* line = card.FindDescendant(kOnboardingContinueLineName);
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(ui::UiDriver::IsVisible(*line)) << "no continue line while taps do nothing";
     Tap(card);
     EXPECT_EQ(Index(), message) << "too early: the card stays";
     match_.Step(TutorialMatch::kMessageFrames);
+    EXPECT_TRUE(ui::UiDriver::IsVisible(*line));
     Tap(card);
     EXPECT_EQ(Index(), message + 1);
   }
@@ -118,10 +122,15 @@ TEST_F(ShippedOnboardingViewsTest, ThePhoneCardsContinueStartsTheShooterOnceItTa
   ASSERT_TRUE(ui::UiDriver::IsVisible(*phoneContinue));
   EXPECT_TRUE(CentreTaken()) << "the card keeps touches off the pitch";
 
+  engine::GameObject* line = phoneContinue->FindDescendant(kOnboardingContinueLineName);
+  ASSERT_NE(line, nullptr);
+  match_.Step();
+  EXPECT_FALSE(ui::UiDriver::IsVisible(*line)) << "no continue line while taps do nothing";
   Tap(*phoneContinue);
   EXPECT_TRUE(ui::UiDriver::IsVisible(*phoneContinue)) << "an early tap leaves the card up";
   EXPECT_FALSE(step.BotAI()->Enabled);
   match_.Step(TutorialMatch::kMessageFrames);
+  EXPECT_TRUE(ui::UiDriver::IsVisible(*line)) << "the continue line shows once the button takes taps";
   Tap(*phoneContinue);
   EXPECT_FALSE(ui::UiDriver::IsVisible(*phoneContinue));
   EXPECT_TRUE(step.BotAI()->Enabled) << "the shooter starts";
