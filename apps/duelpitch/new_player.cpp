@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -20,17 +21,22 @@
 #include "app/startup/game_wiring.h"
 #include "apps/duelpitch/bag_taps.h"
 #include "apps/duelpitch/boot.h"
+#include "apps/duelpitch/client_driver.h"
+#include "match/front_end/input/soccer_input_module.h"
 #include "match/front_end/tutorial/bot_match_onboarding_step.h"
 #include "match/front_end/tutorial/dive_mechanic_onboarding_step.h"
 #include "match/front_end/tutorial/message_onboarding_steps.h"
 #include "match/front_end/tutorial/onboarding.h"
 #include "match/front_end/tutorial/onboarding_view.h"
+#include "match/front_end/tutorial/onboarding_view_templates.h"
 #include "match/front_end/tutorial/tap_to_move_onboarding_step.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_adapter.h"
 #include "match/simulation/kestrum_manager.h"
 #include "metagame/caches/tutorial_cache.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/world.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_driver.h"
 #include "testing/fixtures/tutorial_progress.h"
@@ -61,6 +67,10 @@ constexpr int kBotMatchFrames = 60 * 60;
 constexpr int kMatchFrames = 10 * 60 * 60;
 // Why 4 s: a tap-to-move walk across the pitch takes under three.
 constexpr int kWalkFrames = 4 * 60;
+// Why 12: three points, each reached in one tap where the camera shows it and in a few more where it does not.
+constexpr int kMaxWalkTaps = 12;
+// Why a tenth: a tap towards a point off the screen stays clear of its edges.
+constexpr float kPitchTapInset = 0.1f;
 // Why 60: the metagame part takes about twenty taps; more means one screen keeps coming back.
 constexpr int kMaxMetagameActions = 60;
 // Why 5: a new account gets its first bag, and the upgrade tutorial opens it; more means one keeps coming back.
@@ -79,7 +89,7 @@ int Fail(const std::string& step) {
 class NewPlayerRun {
  public:
   NewPlayerRun(BootedClient& client, const testing_support::TutorialProgress& progress, std::string stopAt)
-      : client_(client), progress_(progress), stopAt_(std::move(stopAt)), driver_(client.World()) {}
+      : client_(client), progress_(progress), stopAt_(std::move(stopAt)), driver_(client.World()), taps_(client) {}
 
   // 0 at the regular main menu, or once `stopAt` was reached (-1 then, so that the caller stops); 1 with the step
   // that missed its frames.
@@ -127,8 +137,9 @@ class NewPlayerRun {
     return 0;
   }
 
-  // One step as a new player goes through it: taps on the messages once they take taps, the scripted player's
-  // input where the step plays. True once the tutorial moved on.
+  // One step as a new player goes through it: taps on the cards and buttons once they take taps and on the pitch
+  // where the moving step's marker shows, the scripted player's input where the step plays. True once the tutorial
+  // moved on.
   bool PlayInMatchStep(front_end::Onboarding& onboarding, simulation::KestrumManager& manager, int32_t index) {
     using namespace front_end;
     const auto moved_on = [&onboarding, index] {
@@ -146,35 +157,103 @@ class NewPlayerRun {
       case 8:
         return TapMessage<ReadyToPlayOnboardingStepView>(onboarding, moved_on);
       case 6:
-        // The phone card first, then the saves.
-        Frames(kMessageFrames);
-        if (auto* view = View<DiveMechanicOnboardingStepView>(onboarding)) view->ShowGameplayUI();
+        // The phone card's continue button first, then the saves.
+        if (!TapOnView<DiveMechanicOnboardingStepView>(onboarding, kOnboardingPhoneContinueName, index)) return false;
         return Play(manager, moved_on, kPlayFrames);
       case 7:
-        // A tap on each marked point in turn.
-        for (const engine::Vector3& point : TapToMoveOnboardingStep::kGoToPositions) {
-          if (moved_on()) break;
-          adapter_->MovePlayer(point);
-          Until(moved_on, kWalkFrames);
-        }
-        return moved_on();
+        return WalkToMarkers(onboarding, moved_on, index);
       case 9:
         // Three goals win it; a player the bot keeps from scoring takes the skip button.
         if (Play(manager, moved_on, kBotMatchFrames)) return true;
-        if (auto* view = View<BotMatchOnboardingStepView>(onboarding)) view->OnClickSkipTutorial();
-        return Until(moved_on);
+        return TapOnView<BotMatchOnboardingStepView>(onboarding, kOnboardingSkipButtonName, index) && Until(moved_on);
       default:
         return Play(manager, moved_on, kPlayFrames);
     }
   }
 
+  // Taps on the pitch where the moving step's marker shows, until the step moves on; false when a tap cannot be
+  // made or kMaxWalkTaps were not enough.
+  bool WalkToMarkers(front_end::Onboarding& onboarding, const std::function<bool()>& moved_on, int32_t index) {
+    auto* view = View<front_end::TapToMoveOnboardingStepView>(onboarding);
+    for (int tap = 0; tap < kMaxWalkTaps && !moved_on(); ++tap) {
+      engine::GameObject* marker = view != nullptr ? view->Marker() : nullptr;
+      if (marker == nullptr || !marker->ActiveInHierarchy()) {
+        std::fprintf(stderr, "tutorial step %s: no marker shows\n", kNewPlayerSteps[index].data());
+        return false;
+      }
+      const engine::Vector3 point = marker->GetTransform().Position();
+      if (!TapPitch(point, index)) return false;
+      // Until the marker moves on, or the walk the tap began has had its time.
+      Until([&] { return moved_on() || marker->GetTransform().Position() != point; }, kWalkFrames);
+    }
+    return moved_on();
+  }
+
+  // A tap on the card, anywhere, once it takes taps.
   template <class T>
   bool TapMessage(front_end::Onboarding& onboarding, const std::function<bool()>& moved_on) {
     Frames(kMessageFrames);
     T* view = View<T>(onboarding);
     if (view == nullptr) return false;
-    view->NextStep();
-    return Until(moved_on);
+    return Tapped(view->GetGameObject(), onboarding.CurrentStepIndex()) && Until(moved_on);
+  }
+  // A tap on the view's control named `name`, once it takes taps; false when the view shows none or the tap does
+  // not reach it (the line names why).
+  template <class T>
+  bool TapOnView(front_end::Onboarding& onboarding, const char* name, int32_t index) {
+    Frames(kMessageFrames);
+    T* view = View<T>(onboarding);
+    engine::GameObject* control = view != nullptr ? view->GetGameObject().FindDescendant(name) : nullptr;
+    if (control == nullptr || !ui::UiDriver::IsVisible(*control)) {
+      std::fprintf(stderr, "tutorial step %s: no %s shows\n", kNewPlayerSteps[index].data(), name);
+      return false;
+    }
+    return Tapped(*control, index);
+  }
+  // A finger's tap on the pitch where the match camera shows `point`, as the match's input takes it; a point off the
+  // screen is tapped towards, at the screen's edge, as a player walks to what the camera does not show yet. False,
+  // with why on a line, when the match shows no camera or a widget that takes taps lies over the tap.
+  bool TapPitch(engine::Vector3 point, int32_t index) {
+    engine::World& world = client_.World();
+    const auto* input = world.FindObjectOfType<front_end::SoccerInputModule>();
+    const engine::Camera* camera = input != nullptr ? input->camera : nullptr;
+    const char* why = nullptr;
+    engine::Vector2 at;
+    if (camera == nullptr) {
+      why = "not shown: the match shows no camera";
+    } else {
+      const engine::Vector3 screen = camera->WorldToScreenPoint(point);
+      const engine::Vector2 size{static_cast<float>(world.GetScreen().Width()),
+                                 static_cast<float>(world.GetScreen().Height())};
+      at = {std::clamp(screen.x, size.x * kPitchTapInset, size.x * (1.0f - kPitchTapInset)),
+            std::clamp(screen.y, size.y * kPitchTapInset, size.y * (1.0f - kPitchTapInset))};
+      const ui::EventSystem* events = ui::EventSystem::Current(world);
+      if (screen.z <= 0.0f) {
+        why = "behind the match camera";
+      } else if (events != nullptr && !events->RaycastAll(at).empty()) {
+        why = "under a widget that takes taps";
+      }
+    }
+    if (why != nullptr) {
+      std::fprintf(stderr, "tutorial step %s: the point (%.2f, %.2f) is %s\n", kNewPlayerSteps[index].data(), point.x,
+                   point.z, why);
+      return false;
+    }
+    const int finger = next_pitch_finger_++;
+    world.GetInput().BeginTouch(finger, at);
+    client_.RunFrame();
+    world.GetInput().EndTouch(finger);
+    client_.RunFrame();
+    return true;
+  }
+  // Taps `control` as a player's finger would, hit-tested; false, with why on a line, when the tap reaches
+  // something else.
+  bool Tapped(engine::GameObject& control, int32_t index) {
+    const std::string why = taps_.TapReaching(control);
+    if (why.empty()) return true;
+    std::fprintf(stderr, "tutorial step %s: %s %s\n", kNewPlayerSteps[index].data(), control.Name().c_str(),
+                 why.c_str());
+    return false;
   }
   template <class T>
   static T* View(front_end::Onboarding& onboarding) {
@@ -184,10 +263,7 @@ class NewPlayerRun {
   front_end::Onboarding* FindInMatchTutorial() {
     for (simulation::KestrumAdapter* host : client_.World().FindObjectsOfType<simulation::KestrumAdapter>(false)) {
       auto* onboarding = host->Manager() ? dynamic_cast<front_end::Onboarding*>(&host->Onboarding()) : nullptr;
-      if (onboarding && onboarding->Manager()) {
-        adapter_ = host;
-        return onboarding;
-      }
+      if (onboarding && onboarding->Manager()) return onboarding;
     }
     return nullptr;
   }
@@ -322,7 +398,10 @@ class NewPlayerRun {
   const testing_support::TutorialProgress& progress_;
   const std::string stopAt_;
   ui::UiDriver driver_;
-  simulation::KestrumAdapter* adapter_ = nullptr;
+  // The in-match tutorial's taps: each only where nothing covers its control.
+  ClientDriver taps_;
+  // Why 2000: clear of the fingers the two drivers use.
+  int next_pitch_finger_ = 2000;
   std::set<std::string> reached_;
   std::optional<std::string> last_;
 };

@@ -3,8 +3,10 @@
 // Test support of the in-match tutorial: a tutorial match played by the
 // real match host against the bot in one world (the headless arena and
 // templates), over a tutorial cache filled from a payload and the null
-// tutorial client, with an onboarding view holding one child per step view.
-// Taps, shots and goals are scripted; time advances only through Step (one
+// tutorial client, with an onboarding view holding one child per step view
+// (the test's own, or the scene objects a match scene ships, on their canvas
+// with an event system that takes the world's touches). Shots and goals are
+// scripted; time advances only through Step (one
 // 1/60 s frame, one fixed step). The world's analytics sender records.
 
 #include <functional>
@@ -20,6 +22,7 @@
 #include "match/front_end/tutorial/message_onboarding_steps.h"
 #include "match/front_end/tutorial/onboarding.h"
 #include "match/front_end/tutorial/onboarding_barriers.h"
+#include "match/front_end/tutorial/onboarding_view_templates.h"
 #include "match/front_end/tutorial/score_marker_group_view.h"
 #include "match/front_end/tutorial/shoot_targets_onboarding_step.h"
 #include "match/front_end/tutorial/swipe_to_shoot_onboarding_step.h"
@@ -29,6 +32,7 @@
 #include "match/simulation/player.h"
 #include "metagame/caches/tutorial_cache.h"
 #include "metagame/clients/tutorial_client.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 
 namespace front_end::testing {
@@ -44,7 +48,9 @@ class TutorialMatch {
   static constexpr int kMessageFrames = 92;
 
   // `tutorials` is the player payload's "tutorials" object.
-  explicit TutorialMatch(const core::Json& tutorials = core::Json::object(), bool shootTargets = true)
+  // With `shippedViews`, the views are those a match scene builds, and the fields of the test's own views stay null.
+  explicit TutorialMatch(const core::Json& tutorials = core::Json::object(), bool shootTargets = true,
+                         bool shippedViews = false)
       : data_(std::make_shared<gameplay_data::MatchData>(
             "tutorial-match", "local", "Tour1", 7, 0, 1.0f,
             simulation::headless::MakeProfile(0, "p-a", gameplay_data::Team::A, simulation::headless::MidPhysics()),
@@ -59,6 +65,15 @@ class TutorialMatch {
     });
 
     engine::World& world = client.world;
+    if (shippedViews) {
+      world.CreateGameObject("EventSystem")->AddComponent<ui::EventSystem>();
+      RegisterOnboardingTemplates(world);
+      BuildOnboardingSceneObjects(*world.CreateGameObject("MatchScene"), *client.host);
+      viewRoot = client.host->GetScene().gameplay.onboardingView;
+      view = viewRoot->GetComponent<OnboardingView>();
+      WireHost();
+      return;
+    }
     world.RegisterTemplate(kScoreMarkerTemplate,
                            [](engine::GameObject& root) { root.AddComponent<ScoreMarkerItem>(); });
     world.RegisterTemplate(kTapMarkerTemplate, [](engine::GameObject&) {});
@@ -113,9 +128,7 @@ class TutorialMatch {
     scene.gameplay.onboardingView = viewRoot;
     scene.gameplay.onboardingBarriers = barriersRoot;
     client.host->SetScene(scene);
-    client.host->SetHasFinishedTutorial([this] { return cache.HasFinishedTutorial(); });
-    client.host->SetOnboardingFactory(
-        [this] { return std::make_unique<Onboarding>(cache, tutorialClient, client.configuration); });
+    WireHost();
   }
 
   // Changes the gameplay part of the remote configuration.
@@ -201,6 +214,13 @@ class TutorialMatch {
   OnboardingBarriers* barriers = nullptr;
 
  private:
+  // The host plays this test's tutorial.
+  void WireHost() {
+    client.host->SetHasFinishedTutorial([this] { return cache.HasFinishedTutorial(); });
+    client.host->SetOnboardingFactory(
+        [this] { return std::make_unique<Onboarding>(cache, tutorialClient, client.configuration); });
+  }
+
   ScoreMarkerGroupView* AddMarkers(OnboardingStepView& stepView) {
     auto* group = stepView.GetGameObject().AddComponent<ScoreMarkerGroupView>();
     group->Setup(kScoreMarkerTemplate, nullptr, nullptr);

@@ -4,6 +4,7 @@
 #include "match/simulation/kestrum_manager.h"
 #include "match/simulation/player.h"
 #include "platform/engine/world.h"
+#include "platform/ui/tween_shortcuts.h"
 
 namespace front_end {
 
@@ -21,7 +22,23 @@ void TapToMoveOnboardingStepView::StartStep() {
   engine::GameObject* marker = GetWorld().Instantiate(markerTemplate);
   if (!marker) GetWorld().GetConsole().LogError("Move marker template '" + markerTemplate + "' builds nothing");
   _targetDestinationInstance = marker;
-  if (joystick && _onboardingJoystickAnimation) _onboardingJoystickAnimation->SetActive(true);
+  if (!joystick || !_onboardingJoystickAnimation) return;
+  _onboardingJoystickAnimation->SetActive(true);
+  CleanUp();
+  engine::Transform& transform = _onboardingJoystickAnimation->GetTransform();
+  joystickRest_ = transform.LocalPosition();
+  _joystickAnimation = ui::TweenLocalPosition(transform, joystickRest_ + kJoystickPush, kJoystickPushSeconds)
+                           .SetLoops(-1, ui::LoopType::kYoyo);
+}
+
+void TapToMoveOnboardingStepView::CleanUp() {
+  if (!_joystickAnimation) return;
+  // An endless push has no last frame of its own: completed, it is back at rest.
+  if (_joystickAnimation->IsActive() && _onboardingJoystickAnimation) {
+    _onboardingJoystickAnimation->GetTransform().SetLocalPosition(joystickRest_);
+  }
+  _joystickAnimation->Kill();
+  _joystickAnimation.reset();
 }
 
 void TapToMoveOnboardingStepView::MoveMarkerToPosition(engine::Vector3 position) {
@@ -76,6 +93,7 @@ void TapToMoveOnboardingStep::UpdateStep() {
 
 void TapToMoveOnboardingStep::OnStepFinished() {
   playerMoved_.Reset();
+  if (_view) _view->CleanUp();
   SendEvent("OnboardingLearnToMove");
 }
 

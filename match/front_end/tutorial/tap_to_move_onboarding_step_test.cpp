@@ -39,6 +39,7 @@ TEST_F(TapToMoveStepTest, TapsWalkThePlayerToTheThreePointsInTheirOrder) {
   ASSERT_NE(View().Marker(), nullptr);
   EXPECT_EQ(View().Marker()->Name(), testing::kTapMarkerTemplate);
   EXPECT_FALSE(match.joystickAnimation->ActiveSelf());
+  EXPECT_FALSE(View().JoystickAnimation().has_value()) << "no joystick, no push";
   EXPECT_FALSE(match.client.hud.onboarding.back().ShowMovementController());
   EXPECT_TRUE(Manager().player1->GetGameObject().ActiveSelf()) << "the bot stands on the pitch";
   EXPECT_TRUE(Manager().DisableShooting);
@@ -99,6 +100,30 @@ TEST_F(TapToMoveStepTest, WithTheJoystickItsMarkerAndAnimationShowUntilTheFirstM
   EXPECT_TRUE(Match().client.hud.onboarding.back().ShowMovementController());
   Manager().OnPlayerMoved(*Manager().player0);
   EXPECT_FALSE(Match().joystickAnimation->ActiveSelf());
+}
+
+// The animation pushes the joystick out and back for as long as the step runs, hidden or not; the finish completes
+// the push, the animation back at rest, and drops it.
+TEST_F(TapToMoveStepTest, TheJoystickAnimationPushesUntilTheStepFinishesAndEndsAtRest) {
+  Start(true);
+  engine::Transform& thumb = Match().joystickAnimation->GetTransform();
+  const engine::Vector3 rest = thumb.LocalPosition();
+  ASSERT_TRUE(View().JoystickAnimation().has_value());
+  Match().Step(18);  // halfway out
+  const float out = thumb.LocalPosition().y - rest.y;
+  EXPECT_GT(out, 0.0f);
+  EXPECT_LT(out, TapToMoveOnboardingStepView::kJoystickPush.y);
+  Match().Step(36 + 72 * 5);  // on its way back, five pushes later
+  EXPECT_GT(thumb.LocalPosition().y, rest.y);
+  EXPECT_LT(thumb.LocalPosition().y - rest.y, TapToMoveOnboardingStepView::kJoystickPush.y);
+  Manager().OnPlayerMoved(*Manager().player0);
+  EXPECT_TRUE(View().JoystickAnimation()->IsActive()) << "hiding leaves the push to the finish";
+
+  Step().FinishStep();
+  EXPECT_FALSE(View().JoystickAnimation().has_value());
+  EXPECT_EQ(thumb.LocalPosition(), rest);
+  Match().Step(30);
+  EXPECT_EQ(thumb.LocalPosition(), rest) << "nothing pushes it any more";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "match/front_end/tutorial/onboarding_view_templates.h"
 #include "match/front_end/tutorial/onboarding_widgets.h"
 #include "match/front_end/tutorial/score_marker_group_view.h"
+#include "match/front_end/tutorial/tap_to_move_onboarding_step.h"
 #include "platform/engine/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -72,6 +73,21 @@ TEST(OnboardingTapMarkerTest, TheShippedTapMarkerPulsesWhileShown) {
   const float early = indicator->_outterCircle->Color().a;
   for (int i = 0; i < 15; ++i) world.RunFrame(1.0f / 60.0f);
   EXPECT_GT(indicator->_outterCircle->Color().a, early) << "the circle fades in";
+}
+
+// The moving step shows its first point where the marker's template places it, with the joystick or without, and
+// both markers show it by their pulsing circle.
+TEST(OnboardingTapMarkerTest, TheShippedMoveMarkersStandOnTheMovingStepsFirstPoint) {
+  engine::World world;
+  RegisterOnboardingTemplates(world);
+  for (const char* markerTemplate : {kOnboardingTapMarkerTemplate, kOnboardingJoystickMarkerTemplate}) {
+    engine::GameObject* marker = world.Instantiate(markerTemplate);
+    ASSERT_NE(marker, nullptr) << markerTemplate;
+    EXPECT_EQ(marker->GetTransform().Position(), TapToMoveOnboardingStep::kGoToPositions[0]) << markerTemplate;
+    auto* indicator = marker->GetComponent<TapToMoveIndicatorTutorial>();
+    ASSERT_NE(indicator, nullptr) << markerTemplate;
+    EXPECT_NE(indicator->_outterCircle, nullptr) << markerTemplate;
+  }
 }
 
 }  // namespace
