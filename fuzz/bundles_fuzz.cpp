@@ -78,8 +78,7 @@ void Manifest(std::string_view text) {
 }
 
 const std::filesystem::path& CacheFolder() {
-  static const std::filesystem::path folder =
-      engine::TempFolder() / ("dp-fuzz-bundles-" + std::to_string(getpid()));
+  static const std::filesystem::path folder = engine::TempFolder() / ("dp-fuzz-bundles-" + std::to_string(getpid()));
   return folder;
 }
 

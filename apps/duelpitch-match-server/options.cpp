@@ -60,8 +60,7 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
       options.help = true;
       continue;
     }
-    if (flag != "--listen-port" && flag != "--listen-host" && flag != "--announce-host" &&
-        flag != "--replay-storage") {
+    if (flag != "--listen-port" && flag != "--listen-host" && flag != "--announce-host" && flag != "--replay-storage") {
       return "unknown option " + std::string(flag);
     }
     if (i + 1 >= argc) return "missing value after " + std::string(flag);

@@ -55,8 +55,9 @@ TEST(ParseBoundedJsonTest, KeepsTheOrderOfManyMembers) {
 }
 
 TEST(ParseBoundedJsonTest, RefusesWhatIsNoJsonOrNestsTooDeep) {
-  const std::string cases[] = {"",       "{",          R"({"a":1,})", R"({"a":1} x)", "/* note */ {}",
-                               "[1,2,]", R"({"a" 1})", "NaN",         "1e999",        std::string(65, '[') + std::string(65, ']')};
+  const std::string cases[] = {
+      "",       "{",          R"({"a":1,})", R"({"a":1} x)", "/* note */ {}",
+      "[1,2,]", R"({"a" 1})", "NaN",         "1e999",        std::string(65, '[') + std::string(65, ']')};
   for (const std::string& text : cases) EXPECT_FALSE(ParseBoundedJson(text).has_value()) << text;
   EXPECT_TRUE(ParseBoundedJson(std::string(64, '[') + std::string(64, ']')).has_value());
   EXPECT_FALSE(ParseBoundedJsonObject("[1]").has_value());

@@ -102,8 +102,8 @@ struct ServerDelegateOptions {
   // Where the replay files of every match end and of failed rooms go.
   rooms::ReplayStorage replayStorage;
   // The cluster membership; empty: a VeskelClusterServer on the real cluster library. Its settings' serverId is the
-  // id the server takes (ClusterServerId), `address` where players reach its rooms: the announce host, else the listen host
-  // (the machine's name when it listens on every interface), and the UDP port listened on.
+  // id the server takes (ClusterServerId), `address` where players reach its rooms: the announce host, else the
+  // listen host (the machine's name when it listens on every interface), and the UDP port listened on.
   ClusterFactory cluster;
   // The scheduler's library; null: the HTTP stand-in over the process's HTTP client (SIGTERM is its stop request).
   std::shared_ptr<dravel::IDravelLibrary> dravelLibrary;
