@@ -12,6 +12,7 @@
 #include "assets/bundles/asset_bundle_library.h"
 #include "assets/bundles/bundle_packer.h"
 #include "platform/engine/bundle_cache.h"
+#include "platform/engine/temp_folder.h"
 #include "platform/engine/world.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr int kRemoteEntries = 500;
 // Built-in bundles in streaming/, one remote bundle stored in the cache, a remote manifest of 500 entries.
 class LoadedLibrary {
  public:
-  LoadedLibrary() : root_(fs::temp_directory_path() / "dp_asset_bundle_library_bench") {
+  LoadedLibrary() : root_(engine::TempFolder() / "dp_asset_bundle_library_bench") {
     fs::remove_all(root_);
     core::Json builtin = {{"manifest", "assetbundlecollection.json"}, {"bundles", core::Json::array()}};
     for (const char* name : {"sharedassetbundle", "viewsassetbundle", "audioassetbundle", "cosmeticsassetbundle"}) {

@@ -1,9 +1,12 @@
-// Hot paths of the core: the logger's level test and line, a typed JSON read.
+// Hot paths of the core: the logger's level test and line, a typed JSON read, and the parse of outside JSON with
+// many members in one object (a remote config of N settings), beside the library's own parse of the same text.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
+#include "core/json/bounded_json.h"
 #include "core/json/json_object_extensions.h"
 #include "core/logging/logger.h"
 
@@ -61,5 +64,33 @@ void BM_JsonTypedRead(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 4);
 }
 BENCHMARK(BM_JsonTypedRead);
+
+// {"setting_0":{"enabled":true,"value":0},...}: `members` settings of one object, as a remote config sends them.
+std::string WideObjectText(int64_t members) {
+  std::string text = "{";
+  for (int64_t i = 0; i < members; ++i) {
+    if (i > 0) text += ',';
+    text += R"("setting_)" + std::to_string(i) + R"(":{"enabled":true,"value":)" + std::to_string(i) + "}";
+  }
+  return text + "}";
+}
+
+void BM_ParseBoundedJsonWideObject(benchmark::State& state) {
+  const std::string text = WideObjectText(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(core::ParseBoundedJson(text));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+  state.SetComplexityN(state.range(0));
+}
+// Up to the 120,000 settings that took a minute to parse at boot.
+BENCHMARK(BM_ParseBoundedJsonWideObject)->RangeMultiplier(4)->Range(1 << 10, 1 << 17)->Complexity();
+
+// The library's parse searches the object's members on every insert: kept small, its growth shows at a few thousand.
+void BM_LibraryParseWideObject(benchmark::State& state) {
+  const std::string text = WideObjectText(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(core::Json::parse(text));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LibraryParseWideObject)->RangeMultiplier(2)->Range(1 << 10, 1 << 13)->Complexity();
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/atomic_file.h"
+#include "platform/engine/temp_folder.h"
 #include "platform/engine/world.h"
 #include "services/localization_format.h"
 #include "services/localization_manager.h"
@@ -18,8 +19,7 @@ namespace {
 // A world whose manager has English and Portuguese tables loaded.
 class LoadedManager {
  public:
-  LoadedManager()
-      : root_(std::filesystem::temp_directory_path() / ("dp_localization_bench_" + std::to_string(getpid()))) {
+  LoadedManager() : root_(engine::TempFolder() / ("dp_localization_bench_" + std::to_string(getpid()))) {
     const std::filesystem::path strings = root_ / "streaming" / "Localization";
     core::WriteFileAtomically(strings / "localization_metadata.json",
                               R"({"build_time_languages": ["en-US", "pt-BR"], "orvo_i18n_version": "1.0",)"

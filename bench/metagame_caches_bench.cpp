@@ -8,6 +8,7 @@
 
 #include "core/config/runtime_configuration.h"
 #include "metagame/caches/player_cache.h"
+#include "platform/engine/temp_folder.h"
 #include "platform/native/protected_store.h"
 
 namespace {
@@ -42,7 +43,7 @@ core::Json PlayerPayload() {
 
 struct PlayerCacheWorld {
   engine::Preferences preferences;
-  native::FileProtectedStore protected_store{std::filesystem::temp_directory_path() / "dp_bench_unused.json"};
+  native::FileProtectedStore protected_store{engine::TempFolder() / "dp_bench_unused.json"};
   metagame::Player player{{preferences, protected_store}, "prod", "token", "player-1"};
   metagame::PlayerLifetimeEvents lifetime_events{player, preferences};
   metagame::ToursConfigs tours;

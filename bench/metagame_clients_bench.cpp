@@ -12,6 +12,7 @@
 
 #include "metagame/clients/client_request.h"
 #include "metagame/clients/config_client.h"
+#include "platform/engine/temp_folder.h"
 #include "testing/fixtures/fake_backend.h"
 
 namespace {
@@ -43,7 +44,7 @@ BENCHMARK(BM_QueuedRequestsWithACacheWrite);
 
 void BM_ConfigLoad(benchmark::State& state) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / "dp_metagame_clients_bench";
+  const fs::path folder = engine::TempFolder() / "dp_metagame_clients_bench";
   const gameplay_data::DownloadableConfigs names = testing_support::FixtureDownloadableConfigs();
   Json fresh = Json::object();
   Json unchanged = Json::object();

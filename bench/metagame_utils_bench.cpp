@@ -8,6 +8,7 @@
 
 #include "core/atomic_file.h"
 #include "metagame/models/metagame_utils.h"
+#include "platform/engine/temp_folder.h"
 #include "platform/engine/world.h"
 #include "platform/native/device_info_retriever.h"
 #include "services/localization_manager.h"
@@ -34,7 +35,7 @@ class Tiers final : public metagame::IBagsConfig {
 // A world whose manager holds an English table with the four duration keys.
 class EnglishTexts {
  public:
-  EnglishTexts() : root_(std::filesystem::temp_directory_path() / ("dp_utils_bench_" + std::to_string(getpid()))) {
+  EnglishTexts() : root_(engine::TempFolder() / ("dp_utils_bench_" + std::to_string(getpid()))) {
     const auto strings = root_ / "streaming" / "Localization";
     std::filesystem::create_directories(strings);
     core::WriteFileAtomically(strings / "localization_metadata.json",

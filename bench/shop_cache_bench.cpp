@@ -10,6 +10,7 @@
 
 #include "core/config/runtime_configuration.h"
 #include "metagame/caches/shop_cache.h"
+#include "platform/engine/temp_folder.h"
 #include "platform/native/protected_store.h"
 
 namespace {
@@ -95,7 +96,7 @@ core::Json StorePayload() {
 
 struct Shop {
   engine::Preferences preferences;
-  native::FileProtectedStore protected_store{std::filesystem::temp_directory_path() / "dp_shop_bench_unused.json"};
+  native::FileProtectedStore protected_store{engine::TempFolder() / "dp_shop_bench_unused.json"};
   metagame::Player player{{preferences, protected_store}, "prod", "token", "player-1"};
   metagame::PlayerLifetimeEvents lifetime_events{player, preferences};
   metagame::ToursConfigs tours;

@@ -8,6 +8,7 @@
 
 #include "metagame/models/player_tournament.h"
 #include "metagame/models/tournament_test_support.h"
+#include "platform/engine/temp_folder.h"
 #include "platform/native/protected_store.h"
 
 namespace {
@@ -36,7 +37,7 @@ core::Json SignedTournament() {
 
 void BM_BuildSignedTournament(benchmark::State& state) {
   engine::Preferences preferences;
-  native::FileProtectedStore store{std::filesystem::temp_directory_path() / "dp_bench_unused.json"};
+  native::FileProtectedStore store{engine::TempFolder() / "dp_bench_unused.json"};
   const metagame::Player player{{preferences, store}, "prod", "token", "me"};
   metagame::EventsConfig events;
   events.UpdateConfig(metagame::testing::EventsFile());

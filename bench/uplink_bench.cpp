@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/engine/temp_folder.h"
 #include "platform/net/http_client.h"
 #include "platform/net/uplink.h"
 
@@ -18,7 +19,7 @@ namespace {
 UplinkOptions Options(const std::string& name, size_t batch_events) {
   UplinkOptions options;
   options.name = name;
-  options.folder = std::filesystem::temp_directory_path() / ("dp-uplink-bench-" + name);
+  options.folder = engine::TempFolder() / ("dp-uplink-bench-" + name);
   std::filesystem::remove_all(options.folder);
   options.install_id = "0f5e2a4c-7d1b-4c3e-9a8f-2b6d4e1c3a5f";
   options.max_batch_events = batch_events;

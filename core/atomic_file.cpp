@@ -1,6 +1,9 @@
 #include "core/atomic_file.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <system_error>
 #include <utility>
 
@@ -9,25 +12,39 @@
 
 namespace core {
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error) {
+  auto fail = [&](const std::filesystem::path& at, int code) {
+    if (error != nullptr) *error = at.string() + ": " + std::generic_category().message(code);
+    return false;
+  };
   std::error_code ec;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  if (path.has_parent_path() && !std::filesystem::create_directories(path.parent_path(), ec) && ec) {
+    return fail(path.parent_path(), ec.value());
+  }
   std::filesystem::path temporary = path;
   temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::filesystem::remove(temporary, ec);
-      return false;
+  // Plain system calls, so that a write or close that fails says why (a full disk is only seen there).
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return fail(path, errno);
+  int failure = 0;
+  for (size_t written = 0; written < contents.size() && failure == 0;) {
+    const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+    if (n >= 0) {
+      written += static_cast<size_t>(n);
+    } else if (errno != EINTR) {
+      failure = errno;
     }
+  }
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (failure != 0) {
+    std::filesystem::remove(temporary, ec);
+    return fail(path, failure);
   }
   std::filesystem::rename(temporary, path, ec);
   if (ec) {
+    const int code = ec.value();
     std::filesystem::remove(temporary, ec);
-    return false;
+    return fail(path, code);
   }
   return true;
 }

@@ -14,8 +14,9 @@
 namespace core {
 
 // Replaces `path` with `contents` (creating its folder when missing). True on success; on failure
-// `path` is as it was and the temporary file is removed.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+// `path` is as it was, the temporary file is removed and `error`, when given, says why: "<path>: <reason>" ("...:
+// No space left on device").
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error = nullptr);
 
 // Why 64 MiB: the largest stored file, a config kept from a download of at most 32 MiB, fits with room.
 inline constexpr size_t kMaxStoredFileBytes = 64 * 1024 * 1024;

@@ -19,6 +19,7 @@
 #include "platform/engine/asset_bundle.h"
 #include "platform/engine/bundle_cache.h"
 #include "platform/engine/crc32.h"
+#include "platform/engine/temp_folder.h"
 
 namespace {
 
@@ -77,8 +78,7 @@ void Manifest(std::string_view text) {
 }
 
 const std::filesystem::path& CacheFolder() {
-  static const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("dp-fuzz-bundles-" + std::to_string(getpid()));
+  static const std::filesystem::path folder = engine::TempFolder() / ("dp-fuzz-bundles-" + std::to_string(getpid()));
   return folder;
 }
 

@@ -19,12 +19,13 @@
 #include "core/connection/veskel_client_test_support.h"
 #include "core/json/bounded_json.h"
 #include "platform/engine/preferences.h"
+#include "platform/engine/temp_folder.h"
 
 namespace {
 
 const std::filesystem::path& Folder() {
   static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("dp-fuzz-config-" + std::to_string(getpid()));
+    auto path = engine::TempFolder() / ("dp-fuzz-config-" + std::to_string(getpid()));
     std::filesystem::create_directories(path);
     return path;
   }();

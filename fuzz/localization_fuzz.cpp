@@ -17,6 +17,7 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/engine/temp_folder.h"
 #include "platform/engine/world.h"
 #include "platform/net/http_client.h"
 #include "services/localization_manager.h"
@@ -34,7 +35,7 @@ constexpr const char* kTable = R"({"orvo_i18n_version": "1.5", "button_play": "J
 constexpr const char* kStoredDescription = R"({"version": 3, "metadata": {"orvo_i18n_version": "1.2"}})";
 
 const fs::path& Root() {
-  static const fs::path root = fs::temp_directory_path() / ("dp-fuzz-localization-" + std::to_string(getpid()));
+  static const fs::path root = engine::TempFolder() / ("dp-fuzz-localization-" + std::to_string(getpid()));
   return root;
 }
 

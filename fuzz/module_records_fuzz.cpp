@@ -20,6 +20,7 @@
 #include "fuzz/json_readers.h"
 #include "match/simulation/bot_level.h"
 #include "match/simulation/power_up_manager.h"
+#include "platform/engine/temp_folder.h"
 #include "services/ab_tests.h"
 #include "services/customer_support.h"
 #include "services/lumo_sk_ad_network.h"
@@ -55,7 +56,7 @@ void SceneReferences(const Json& json) {
     return made;
   }();
   static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("dp-fuzz-records-" + std::to_string(getpid()));
+    auto path = engine::TempFolder() / ("dp-fuzz-records-" + std::to_string(getpid()));
     std::filesystem::create_directories(path);
     return path;
   }();

@@ -13,13 +13,14 @@
 
 #include "match/tuning/cheats_preferences.h"
 #include "platform/engine/preferences.h"
+#include "platform/engine/temp_folder.h"
 #include "platform/native/protected_store.h"
 
 namespace {
 
 std::filesystem::path File(const char* name) {
   static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("dp-fuzz-stored-" + std::to_string(getpid()));
+    auto path = engine::TempFolder() / ("dp-fuzz-stored-" + std::to_string(getpid()));
     std::filesystem::create_directories(path);
     return path;
   }();

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "core/json/bounded_json.h"
+#include "platform/engine/temp_folder.h"
 #include "platform/engine/world.h"
 #include "platform/native/http_services.h"
 #include "platform/native/http_telemetry.h"
@@ -28,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path& Folder() {
-  static const fs::path folder = fs::temp_directory_path() / ("dp-fuzz-telemetry-" + std::to_string(getpid()));
+  static const fs::path folder = engine::TempFolder() / ("dp-fuzz-telemetry-" + std::to_string(getpid()));
   return folder;
 }
 

@@ -10,7 +10,9 @@ namespace {
 
 constexpr size_t kMaxHostLength = 253;  // the longest DNS name
 
-bool IsHost(std::string_view host) {
+}  // namespace
+
+bool IsMatchHost(std::string_view host) {
   if (host.empty() || host.size() > kMaxHostLength) return false;
   for (const char c : host) {
     const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
@@ -20,15 +22,13 @@ bool IsHost(std::string_view host) {
   return true;
 }
 
-}  // namespace
-
 std::string MatchAddress::ToString() const {
   const bool v6 = ip.find(':') != std::string::npos;
   return (v6 ? "[" + ip + "]" : ip) + ":" + std::to_string(port);
 }
 
 std::string MatchAddressMetadata(const std::optional<MatchAddress>& address) {
-  if (!address || !IsHost(address->ip) || address->port < 1 || address->port > 65535) return "{}";
+  if (!address || !IsMatchHost(address->ip) || address->port < 1 || address->port > 65535) return "{}";
   return nlohmann::ordered_json{{"ip", address->ip}, {"port", address->port}}.dump();
 }
 
@@ -42,7 +42,7 @@ std::optional<MatchAddress> MatchAddressOf(std::string_view metadata) {
   }
   const int64_t number = port->get<int64_t>();
   MatchAddress address{ip->get<std::string>(), static_cast<int32_t>(number)};
-  if (!IsHost(address.ip) || number < 1 || number > 65535) return std::nullopt;
+  if (!IsMatchHost(address.ip) || number < 1 || number > 65535) return std::nullopt;
   return address;
 }
 

@@ -20,10 +20,12 @@ struct MatchAddress {
   bool operator==(const MatchAddress&) const = default;
 };
 
+// Whether a record may send players to `host`: 1 to 253 letters, digits, '.', '-', '_' and ':'.
+bool IsMatchHost(std::string_view host);
 // The record metadata that announces `address`: {"ip":HOST,"port":PORT}; "{}" for none (no host or no port).
 std::string MatchAddressMetadata(const std::optional<MatchAddress>& address);
 // The address a record's metadata announces; nullopt when it announces none, or one that no client could be sent to:
-// a host of 1 to 253 letters, digits, '.', '-', '_' and ':', a port from 1 to 65535.
+// a host that is no match host, a port outside 1 to 65535.
 std::optional<MatchAddress> MatchAddressOf(std::string_view metadata);
 
 }  // namespace server

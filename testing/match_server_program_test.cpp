@@ -61,15 +61,17 @@ class MatchServerProgramTest : public ::testing::Test {
     ASSERT_EQ(backend_->Start(), std::nullopt);
   }
   // Nothing listens on the scheduler's loopback port: its status calls fail at once and are only logged.
-  pid_t StartProgram(const std::string& log, int port = 0, const std::vector<std::string>& settings = {}) {
+  pid_t StartProgram(const std::string& log, int port = 0, const std::vector<std::string>& settings = {},
+                     const std::vector<std::string>& arguments = {}) {
     std::vector<std::string> environment = {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers_.NatsAddress(),
                                             "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers_.EtcdAddress(),
                                             "ETCD_HEARTBEAT_TTL=2", "ETCD_SYNC_INTERVAL=1",
                                             "DRAVEL_URL=http://127.0.0.1:1"};
     environment.insert(environment.end(), settings.begin(), settings.end());
-    return veskel::cluster::testing::SpawnProcess(
-        {DP_MATCH_SERVER_PROGRAM, "--listen-host", "127.0.0.1", "--listen-port", std::to_string(port)}, environment,
-        log);
+    std::vector<std::string> command = {DP_MATCH_SERVER_PROGRAM, "--listen-host", "127.0.0.1", "--listen-port",
+                                        std::to_string(port)};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return veskel::cluster::testing::SpawnProcess(command, environment, log);
   }
 
   // The id of the first match server the backend finds within `timeout`; empty when none joined.
@@ -125,6 +127,25 @@ TEST_F(MatchServerProgramTest, JoinsTheClusterAndLeavesItOnTerminate) {
       << *listing;
   EXPECT_EQ(exit_code, 0);
   EXPECT_TRUE(backend_->WaitForGameServer(id, false)) << "the record is withdrawn when the program ends";
+  std::filesystem::remove(log);
+}
+
+// A server behind an address of its own (a public one, a load balancer's) sends the players there.
+TEST_F(MatchServerProgramTest, ItsRecordSendsPlayersToTheHostItIsToAnnounce) {
+  const std::string log =
+      (std::filesystem::temp_directory_path() / ("dp-match-server-announce-" + std::to_string(getpid()) + ".log"))
+          .string();
+  const pid_t program = StartProgram(log, 0, {}, {"--announce-host", "play-1.example.test"});
+  const std::string id = JoinedId();
+  const auto listing = servers_.Etcdctl("get --prefix soccer/servers/game/");
+  const auto exit_code = veskel::cluster::testing::StopProcess(program, SIGTERM);
+  ASSERT_FALSE(id.empty()) << "see " << log;
+  ASSERT_TRUE(listing.has_value());
+  EXPECT_NE(listing->find(R"("metadata":"{\"ip\":\"play-1.example.test\",\"port\":)" +
+                          std::to_string(ListenedPort(log)) + "}"),
+            std::string::npos)
+      << *listing;
+  EXPECT_EQ(exit_code, 0);
   std::filesystem::remove(log);
 }
 

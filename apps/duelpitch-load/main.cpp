@@ -57,6 +57,7 @@
 #include "match/networking/udp/udp_library_client.h"
 #include "match/simulation/netcode/netcode_bridge.h"
 #include "match/simulation/netcode/transmission.h"
+#include "platform/engine/temp_folder.h"
 #include "platform/engine/world.h"
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
 #include "server/process/server_delegate.h"
@@ -601,14 +602,19 @@ int main(int argc, char** argv) {
           "messages per second, the messages lost, the p50/p99 relay latency (and of it, how long a datagram waited\n"
           "in the client's socket before it was read), the server thread's CPU per match and the client threads' CPU.\n"
           "Exit codes: 0 every match created, every client ready until the end and messages relayed; 1 otherwise;\n"
-          "%d a bad option.\n",
-          argv[0], load_app::kUsage, kExitUsage);
+          "%d a bad option; %d a TMPDIR that is not a folder or cannot be written (an empty one is /tmp), where\n"
+          "nats-server and etcd keep their files (nothing is started then).\n",
+          argv[0], load_app::kUsage, kExitUsage, engine::kExitUnusableTempFolder);
       return 0;
     }
     std::fprintf(stderr, "%s\n", error->c_str());
     return kExitUsage;
   }
   const Options options = std::get<Options>(parsed);
+  if (const std::optional<std::string> unusable = engine::UnusableTempFolder()) {
+    std::fprintf(stderr, "%s: nats-server and etcd cannot keep their files there\n", unusable->c_str());
+    return engine::kExitUnusableTempFolder;
+  }
   if (options.serverCpu >= 0 && !MayRunOn(options.serverCpu)) {
     std::fprintf(stderr, "the match server thread cannot be pinned to %d: not one of this process's cores\n",
                  options.serverCpu);

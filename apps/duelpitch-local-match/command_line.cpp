@@ -25,6 +25,7 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
       continue;
     }
     if (!points) {
+      if (value.empty()) return "--logs takes a folder, not an empty name";
       line.logFolder = value;
       continue;
     }

@@ -11,11 +11,13 @@
 //   duelpitch-local-match [--points N] [--logs DIR] [--cluster-rpc nats|grpc]
 
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -38,6 +40,43 @@ constexpr int kExitUsage = 64;  // sysexits' EX_USAGE
 // SIGTERM and SIGINT stop the run rather than the process, so that what it started is stopped with it.
 void OnStopSignal(int signal) { testing_support::StopLocalMatch(signal); }
 
+// Why files cannot be written in a folder: `made` when one could be made there but its bytes not written (a full
+// disk still takes an empty file).
+struct WriteFault {
+  bool made = false;
+  std::string why;  // "No space left on device"
+};
+
+// Why a file written and removed in `folder` could not be; none when it could. Rights say too little (a read-only
+// mount, root): only bytes written show whether it can be written. The file gets a name of its own (mkstemp), never
+// one a link may already stand on.
+std::optional<WriteFault> WriteFaultIn(const std::filesystem::path& folder) {
+  std::string probe = (folder / ".write-check-XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) return WriteFault{false, std::strerror(errno)};
+  // A page's worth: the least a file system gives a file that holds anything.
+  const std::string bytes(4096, 'x');
+  const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+  // A short write without an error is a full disk too.
+  int error = written < 0 ? errno : written < static_cast<ssize_t>(bytes.size()) ? ENOSPC : 0;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  ::unlink(probe.c_str());
+  if (error == 0) return std::nullopt;
+  return WriteFault{true, std::strerror(error)};
+}
+
+std::string CannotWriteLogs(const std::filesystem::path& folder, const WriteFault& fault) {
+  return "cannot write the logs in " + folder.string() + ": " + fault.why;
+}
+
+// "cannot write the logs in DIR: <why>" when a file made in `folder` cannot be written (a disk that filled during
+// the run); none when it can.
+std::optional<std::string> LogsCannotBeWritten(const std::filesystem::path& folder) {
+  const std::optional<WriteFault> fault = WriteFaultIn(folder);
+  if (!fault || !fault->made) return std::nullopt;
+  return CannotWriteLogs(folder, *fault);
+}
+
 // Why `folder` cannot keep the run's logs, made when missing; none when it can. Checked before anything starts, so
 // that a run never plays through to fail at its first log file.
 std::optional<std::string> UnusableLogFolder(const std::filesystem::path& folder) {
@@ -53,11 +92,10 @@ std::optional<std::string> UnusableLogFolder(const std::filesystem::path& folder
   if (!std::filesystem::create_directories(folder, error) && error) {
     return "--logs " + folder.string() + " cannot be made: " + error.message();
   }
-  // Rights say too little (a read-only mount, root): a file made and removed says whether it can be written.
-  const std::filesystem::path probe = folder / (".write-check-" + std::to_string(getpid()));
-  if (!std::ofstream(probe)) return "--logs " + folder.string() + " cannot be written";
-  std::filesystem::remove(probe, error);
-  return std::nullopt;
+  const std::optional<WriteFault> fault = WriteFaultIn(folder);
+  if (!fault) return std::nullopt;
+  if (!fault->made) return "--logs " + folder.string() + " cannot be written: " + fault->why;
+  return CannotWriteLogs(folder, *fault);
 }
 
 // "logs in <folder>", or that they could not be kept when the run never made its folder.
@@ -106,7 +144,8 @@ int main(int argc, char** argv) {
         "Exit codes: 0 the match was played, reported and each replay played back as reported; 1 a step failed,\n"
         "with a line saying which; %d a bad option or a --logs folder that is not one or cannot be made or\n"
         "written (nothing is started then); %d a TMPDIR that is not a folder or cannot be written (\"TMPDIR=DIR\n"
-        "is not a folder\"; an empty one is /tmp; nothing is started then); 143 or 130 stopped by SIGTERM or\n"
+        "is not a folder\", \"cannot write the logs in DIR: No space left on device\"; an empty one is /tmp;\n"
+        "nothing is started then); 143 or 130 stopped by SIGTERM or\n"
         "SIGINT, once what it started is stopped and its temporary files removed.\n",
         argv[0], kExitUsage, engine::kExitUnusableTempFolder);
     return 0;
@@ -136,7 +175,17 @@ int main(int argc, char** argv) {
       return kExitUsage;
     }
   }
-  if (!keep_logs) options.logFolder = engine::TempFolder() / ("duelpitch-local-match-" + std::to_string(getpid()));
+  if (!keep_logs) {
+    options.logFolder = engine::TempFolder() / ("duelpitch-local-match-" + std::to_string(getpid()));
+    // TMPDIR took an empty file: a full disk shows only once bytes are written.
+    std::error_code ignored;
+    std::filesystem::create_directories(options.logFolder, ignored);
+    if (const std::optional<WriteFault> fault = WriteFaultIn(options.logFolder)) {
+      std::fprintf(stderr, "%s\n", CannotWriteLogs(options.logFolder, *fault).c_str());
+      std::filesystem::remove_all(options.logFolder, ignored);
+      return engine::kExitUnusableTempFolder;
+    }
+  }
   options.print = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   struct sigaction stop {};
   stop.sa_handler = OnStopSignal;
@@ -165,6 +214,10 @@ int main(int argc, char** argv) {
   }
   if (!error.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
+    // A step's log may be short or empty because the disk filled: said, or its "see" points at nothing.
+    if (const std::optional<std::string> full = LogsCannotBeWritten(options.logFolder)) {
+      std::fprintf(stderr, "%s\n", full->c_str());
+    }
     PrintWhereTheLogsAre(options.logFolder);
     return 1;
   }

@@ -2,6 +2,8 @@
 // root asks to quit (drained after SIGTERM, or a start-up failure). Every line it writes is a JSON log line with
 // App "GameServer" and MachineName, at Warning and above.
 
+#include <arpa/inet.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -23,6 +25,7 @@
 #include "core/stop_deadline.h"
 #include "platform/engine/temp_folder.h"
 #include "platform/engine/world.h"
+#include "platform/net/udp_host.h"
 #include "server/process/server_delegate.h"
 #include "server/rooms/replay_uploader.h"
 #include "server/settings/server_defines.h"
@@ -72,20 +75,23 @@ void LogCrash(const std::string& error, const std::string& stackTrace) {
 
 void PrintHelp(const char* program) {
   std::printf(
-      "usage: %s [--listen-port N] [--listen-host ADDRESS] [--replay-storage URL]\n\n"
+      "usage: %s [--listen-port N] [--listen-host ADDRESS] [--announce-host HOST] [--replay-storage URL]\n\n"
       "The dedicated match server: joins the backend's cluster (NATS, or gRPC with useGRPC, and etcd), downloads the\n"
       "item, bot and match configs, hosts the match rooms the backend creates, reports their ends and stores a\n"
       "replay file of every report in the replay bucket. SIGTERM (or SIGINT) drains it: no new match, the running\n"
       "ones end and are reported, then it exits 0.\n\n"
       "  --listen-port N        the UDP port of the match transport instead of listenPort (0: any)\n"
-      "  --listen-host ADDRESS  listen on this address only (default: every interface)\n"
+      "  --listen-host ADDRESS  listen on this IPv4 address only (default: every interface)\n"
+      "  --announce-host HOST   the host name or address the cluster record sends players to (default: the\n"
+      "                         --listen-host, or this machine's name when it listens on every interface)\n"
       "  --replay-storage URL   the object store of the replay bucket, http://HOST[:PORT] or https://HOST[:PORT]\n"
       "                         (default: https://s3.amazonaws.com); files go to <bucket>.HOST\n"
       "  -h, --help             this text\n\n"
       "Settings: each line gives a setting, its default and the environment variable that sets it when that is\n"
       "set and not empty, then what it means. A value that does not parse, or a count, interval, time-out or port\n"
-      "out of its range, stops the start with exit code %d, as does a TMPDIR that is not a folder or cannot be\n"
-      "written (an empty one is /tmp), where the downloaded configs are kept.\n\n",
+      "out of its range, stops the start with exit code %d, as does a --listen-host that is no IPv4 address or a\n"
+      "TMPDIR that is not a folder or cannot be written (an empty one is /tmp), where the downloaded configs are\n"
+      "kept. A start that fails says why in its Fatal line and on standard error.\n\n",
       program, kExitConfigurationError);
   const auto defaults = std::get<server::ServerDefines>(
       server::ReadServerDefines([](const std::string&) { return std::nullopt; }, server::MachineName()));
@@ -107,16 +113,44 @@ void PrintHelp(const char* program) {
       "  %d  the stop was cut short: leaving the cluster did not finish within %d s (a link not answering)\n"
       "  %d  the metagame configs could not be downloaded\n"
       "  %d  GAME_VESKEL_SERVER_ID is held by a live server of the cluster\n"
-      "  %d  a setting does not parse or is out of its range, or TMPDIR cannot be used\n",
+      "  %d  a setting does not parse or is out of its range, --listen-host is no IPv4 address, or TMPDIR\n"
+      "      cannot be used\n",
       kExitUsage, server::process::ServerDelegate::kExitCluster, server::process::ServerDelegate::kExitListen,
       kExitStopCutShort, static_cast<int>(kExitDeadline.count()), server::process::ServerDelegate::kExitConfigs,
       server::process::ServerDelegate::kExitIdTaken, kExitConfigurationError);
 }
 
+// A start-up failure: its Fatal JSON line on standard output and, for a person at a terminal, the same words on
+// standard error.
+void NotStarting(const std::string& reason) {
+  core::Logger::LogFatal("Not starting: {Reason}", reason);
+  std::fprintf(stderr, "Not starting: %s\n", reason.c_str());
+}
+
+void ConfigurationError(const std::string& variable, const std::string& error) {
+  core::Logger::LogFatal("Configuration error in {Variable}, not starting: {Error}", variable, error);
+  std::fprintf(stderr, "Configuration error in %s, not starting: %s\n", variable.c_str(), error.c_str());
+}
+
+// Why the transport cannot listen on `host`, which names no IPv4 address; empty when it can.
+std::string ListenHostError(const std::string& host) {
+  if (host.empty() || net::UdpHost::IsIpAddress(host)) return "";
+  in6_addr v6{};
+  if (inet_pton(AF_INET6, host.c_str(), &v6) == 1) {
+    return "--listen-host " + host + " is an IPv6 address: the match transport listens on IPv4 only";
+  }
+  return "--listen-host " + host + " is not an IP address";
+}
+
 int Run(const match_server_app::Options& options) {
   auto settings = server::ReadServerDefines(server::ProcessEnvironment(), server::MachineName());
   if (const auto* error = std::get_if<server::SettingsError>(&settings)) {
-    core::Logger::LogFatal("Configuration error in {Variable}, not starting: {Error}", error->variable, error->message);
+    ConfigurationError(error->variable, error->message);
+    return kExitConfigurationError;
+  }
+  // Checked with the settings: the transport would only fail to open its port later, as if the port were in use.
+  if (const std::string error = ListenHostError(options.listenHost); !error.empty()) {
+    NotStarting(error);
     return kExitConfigurationError;
   }
   auto defines = std::get<server::ServerDefines>(settings);
@@ -129,7 +163,7 @@ int Run(const match_server_app::Options& options) {
   core::Logger::LogWarning("Match server settings {Settings}", described);
   // The downloaded configs are kept in the temporary folder: one it cannot use stops the start before it joins.
   if (const std::optional<std::string> unusable = engine::UnusableTempFolder()) {
-    core::Logger::LogFatal("Configuration error in {Variable}, not starting: {Error}", "TMPDIR", *unusable);
+    ConfigurationError("TMPDIR", *unusable);
     return kExitConfigurationError;
   }
 
@@ -145,6 +179,7 @@ int Run(const match_server_app::Options& options) {
   server::process::ServerDelegateOptions delegate_options;
   delegate_options.listenPort = options.listenPort;
   delegate_options.listenHost = options.listenHost;
+  delegate_options.announceHost = options.announceHost;
   if (options.replayStorage) delegate_options.replayStorage = *options.replayStorage;
   server::process::ServerDelegate delegate(world, defines, std::move(delegate_options));
   // The server starts once the bundles' load called back, within the frames of the loop.
@@ -156,7 +191,11 @@ int Run(const match_server_app::Options& options) {
     return false;
   });
   // Nothing listened or joined: there is no room to announce as terminated.
-  if (delegate.StartFailed()) return delegate.StartFailed()->exitCode;
+  if (const auto& failure = delegate.StartFailed()) {
+    // The delegate logged its Fatal line.
+    std::fprintf(stderr, "Not starting: %s\n", failure->reason.c_str());
+    return failure->exitCode;
+  }
   delegate.OnApplicationQuit();
   world.Quit();
   const int code = *delegate.QuitCode();

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "server/match_address.h"
+
 namespace match_server_app {
 
 namespace {
@@ -58,13 +60,19 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
       options.help = true;
       continue;
     }
-    if (flag != "--listen-port" && flag != "--listen-host" && flag != "--replay-storage") {
+    if (flag != "--listen-port" && flag != "--listen-host" && flag != "--announce-host" && flag != "--replay-storage") {
       return "unknown option " + std::string(flag);
     }
     if (i + 1 >= argc) return "missing value after " + std::string(flag);
     const std::string_view value = argv[++i];
     if (flag == "--listen-host") {
       options.listenHost = value;
+    } else if (flag == "--announce-host") {
+      // What the record may announce: a client is never sent to anything else.
+      if (!server::IsMatchHost(value)) {
+        return "--announce-host takes a host name or an address, not " + std::string(value);
+      }
+      options.announceHost = value;
     } else if (flag == "--replay-storage") {
       options.replayStorage = ParseReplayStorage(value);
       if (!options.replayStorage) {

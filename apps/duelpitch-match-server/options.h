@@ -1,7 +1,7 @@
 #pragma once
 
 // The match server program's command line (main.cpp): its listen port and
-// host, the replay store, or --help. Reading ends in the options or in a
+// host, the host it announces, the replay store, or --help. Reading ends in the options or in a
 // one-line reason the program logs before it exits 64; it never exits, never
 // logs and keeps nothing. The settings from the environment are read apart
 // (server/settings/server_defines.h). Stateless.
@@ -18,6 +18,7 @@ namespace match_server_app {
 struct Options {
   std::optional<int32_t> listenPort;
   std::string listenHost;
+  std::string announceHost;
   std::optional<server::rooms::ReplayStorage> replayStorage;
   bool help = false;
 };

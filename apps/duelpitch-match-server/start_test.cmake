@@ -35,7 +35,30 @@ foreach(store "http://127.0.0.1:99999|99999" "http://127.0.0.1:port|port" "http:
   endif()
 endforeach()
 
-# Settings that do not parse or cannot be right: exit code 78 and a Fatal line naming the variable and its value.
+# An announce host no record may carry: exit code 64 and the line naming it.
+execute_process(COMMAND ${PROGRAM} ${loopback} --announce-host "a b"
+  RESULT_VARIABLE announce_result OUTPUT_VARIABLE announce_output ERROR_VARIABLE announce_output)
+if(NOT announce_result EQUAL 64 OR NOT announce_output MATCHES "--announce-host takes a host name or an address, not a b")
+  message(SEND_ERROR "--announce-host \"a b\" (${announce_result}): ${announce_output}")
+endif()
+
+# A listen host that is no IPv4 address is a setting that cannot be right, not a port in use: exit code 78, the Fatal
+# line and the same words on standard error.
+foreach(host "localhost|is not an IP address" "nosuch.invalid|is not an IP address"
+             "::|is an IPv6 address: the match transport listens on IPv4 only")
+  string(REPLACE "|" ";" parts "${host}")
+  list(GET parts 0 name)
+  list(GET parts 1 why)
+  execute_process(COMMAND ${PROGRAM} --listen-host ${name} --listen-port 0
+    RESULT_VARIABLE host_result OUTPUT_VARIABLE host_output ERROR_VARIABLE host_error)
+  string(FIND "${host_error}" "Not starting: --listen-host ${name} ${why}\n" found)
+  if(NOT host_result EQUAL 78 OR found EQUAL -1 OR NOT host_output MATCHES "\"level\":\"Fatal\"")
+    message(SEND_ERROR "--listen-host ${name} (${host_result}): ${host_output}${host_error}")
+  endif()
+endforeach()
+
+# Settings that do not parse or cannot be right: exit code 78, a Fatal line naming the variable and its value, and
+# the same words on standard error.
 foreach(setting GAMEPLAY_MAX_ATTEMPTS=300 MAX_NUMBER_OF_MATCHES=-5 MAX_NUMBER_OF_MATCHES=0 RPC_REQ_TIMEOUT=-1
                 LOG_LEVEL=Loud LISTEN_PORT=70000 GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT=port
                 GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT=70000 ETCD_RETRIES=-5 GAMEPLAY_DISCONNECT_TIMEOUT=0
@@ -45,10 +68,11 @@ foreach(setting GAMEPLAY_MAX_ATTEMPTS=300 MAX_NUMBER_OF_MATCHES=-5 MAX_NUMBER_OF
   list(GET parts 1 value)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env ${setting} ${PROGRAM} ${loopback}
-    RESULT_VARIABLE bad_result OUTPUT_VARIABLE bad_output ERROR_VARIABLE bad_output)
+    RESULT_VARIABLE bad_result OUTPUT_VARIABLE bad_output ERROR_VARIABLE bad_error)
   if(NOT bad_result EQUAL 78 OR NOT bad_output MATCHES "\"Variable\":\"${variable}\"" OR NOT bad_output MATCHES "\"level\":\"Fatal\""
-     OR NOT bad_output MATCHES "${variable}=\\\\\"${value}\\\\\"")
-    message(SEND_ERROR "${setting} (${bad_result}): ${bad_output}")
+     OR NOT bad_output MATCHES "${variable}=\\\\\"${value}\\\\\""
+     OR NOT bad_error MATCHES "^Configuration error in ${variable}, not starting: [^\n]*${variable}=\"${value}\"")
+    message(SEND_ERROR "${setting} (${bad_result}): ${bad_output}${bad_error}")
   endif()
 endforeach()
 
@@ -57,7 +81,7 @@ execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=GAMEPLAY_MAX_ATTEMPTS AWS_S3_SECRET_KEY=do-not-log
           GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=nats://127.0.0.1:1
           GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=http://127.0.0.1:1 LOG_LEVEL=warning ${PROGRAM} ${loopback}
-  RESULT_VARIABLE good_result OUTPUT_VARIABLE good_output ERROR_VARIABLE good_output TIMEOUT 60)
+  RESULT_VARIABLE good_result OUTPUT_VARIABLE good_output ERROR_VARIABLE good_error TIMEOUT 60)
 if(NOT good_result EQUAL 69)
   message(FATAL_ERROR "a failed cluster start did not end with exit code 69 (${good_result}): ${good_output}")
 endif()
@@ -68,4 +92,7 @@ if(good_output MATCHES "do-not-log" OR NOT good_output MATCHES "\"listenPort\":\
 endif()
 if(NOT good_output MATCHES "Failed to initialize veskel server!" OR NOT good_output MATCHES "cannot join the cluster")
   message(FATAL_ERROR "the cluster failure is not logged: ${good_output}")
+endif()
+if(NOT good_error MATCHES "Not starting: cannot join the cluster \\(NATS nats://127.0.0.1:1, etcd http://127.0.0.1:1\\)\n")
+  message(FATAL_ERROR "the cluster failure is not on standard error: ${good_error}")
 endif()

@@ -119,12 +119,13 @@ bool MetagameConfigLoader::LoadConfig(const std::string& config_type, const Json
   const std::string hash = entry.is_object() && hash_member != entry.end() && hash_member->is_string()
                                ? hash_member->get<std::string>()
                                : "";
-  if (!WriteFileAtomically(DataPath(config_type), entry.dump())) {
-    Logger::LogError("Config {configName} could not be stored", config_type);
+  std::string error;
+  if (!WriteFileAtomically(DataPath(config_type), entry.dump(), &error)) {
+    Logger::LogError("Config {configName} could not be stored: {Error}", config_type, error);
     return false;
   }
-  if (!WriteFileAtomically(HashPath(config_type), hash)) {
-    Logger::LogError("Config hash {configName} could not be stored", config_type);
+  if (!WriteFileAtomically(HashPath(config_type), hash, &error)) {
+    Logger::LogError("Config hash {configName} could not be stored: {Error}", config_type, error);
     return false;
   }
   hashes_[config_type] = hash;

@@ -8,11 +8,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/atomic_file.h"
 #include "core/connection/metagame_client_test_support.h"
+#include "core/logging/log_sink.h"
+#include "core/logging/logger.h"
 
 namespace core {
 namespace {
@@ -132,6 +135,46 @@ TEST_F(ConfigFolder, UnwritableFolderKeepsTheStoredPairConsistent) {
   EXPECT_FALSE(loader.LoadConfig("x", Entry("200", Json::object(), "new")));
   EXPECT_EQ(Read("x-hash"), "old");
   EXPECT_EQ(loader.GetConfig("x")["hash"], "new");  // the download itself still has the table
+}
+
+// A file that cannot be stored is logged with why: a full disk (the temporary file's name leads to /dev/full) or a
+// folder in the way of the rename.
+TEST_F(ConfigFolder, AFileThatCannotBeStoredIsLoggedWithWhy) {
+  struct Case {
+    std::string in_the_way;  // the name given to /dev/full, or made a folder when it is the data file
+    std::string message_template;
+    std::string error;  // the stored file and the reason
+  };
+  const std::vector<Case> cases = {
+      {"x-data.tmp", "Config {configName} could not be stored: {Error}", "x-data: No space left on device"},
+      {"x-hash.tmp", "Config hash {configName} could not be stored: {Error}", "x-hash: No space left on device"},
+      {"x-data", "Config {configName} could not be stored: {Error}", "x-data: Is a directory"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    if (c.in_the_way.ends_with(".tmp")) {
+      fs::create_symlink("/dev/full", folder_ / c.in_the_way);
+    } else {
+      fs::create_directories(folder_ / c.in_the_way);
+    }
+    auto sink = std::make_shared<RecordingLogSink>();
+    Logger::Install(LoggerConfiguration(LoggerFactory::CreateLoggingLevelSwitch(LogEventLevel::Verbose))
+                        .WriteTo(sink)
+                        .CreateLogger());
+    MetagameConfigLoader loader(folder_, {"x"});
+    EXPECT_FALSE(loader.LoadConfig("x", Entry("200", Json::object(), "new"))) << c.in_the_way;
+    Logger::Install(nullptr);
+    const std::vector<LogEvent> events = sink->Events();
+    ASSERT_EQ(events.size(), 1u) << c.in_the_way;
+    EXPECT_EQ(events[0].level, LogEventLevel::Error);
+    EXPECT_EQ(events[0].message_template, c.message_template);
+    EXPECT_EQ(*events[0].FindProperty("configName"), "x");
+    EXPECT_EQ(*events[0].FindProperty("Error"), (folder_ / c.error).string()) << c.in_the_way;
+    if (c.in_the_way.ends_with(".tmp")) {
+      EXPECT_FALSE(fs::is_symlink(folder_ / c.in_the_way)) << "not removed";
+    }
+  }
 }
 
 TEST_F(ConfigFolder, MergeKeepsTheLaterEntryAndTheLastMembers) {

@@ -161,10 +161,12 @@ std::optional<ServerDelegate::StartFailure> ServerDelegate::StartServer() {
   // The port listened on tells two servers of one machine apart (the system's choice when 0 was asked for).
   const int32_t listened = ListeningPort() != 0 ? ListeningPort() : port;
   server_id_ = ClusterServerId(defines_, machine_name_, listened);
-  // A wildcard address reaches no one: the machine's name stands for every interface.
+  // A wildcard address reaches no one: the machine's name stands for every interface, unless an address to announce
+  // was given.
   const bool every_interface =
       options_.listenHost.empty() || options_.listenHost == "0.0.0.0" || options_.listenHost == "::";
-  address_ = MatchAddress{every_interface ? machine_name_ : options_.listenHost, listened};
+  const std::string& listened_host = every_interface ? machine_name_ : options_.listenHost;
+  address_ = MatchAddress{options_.announceHost.empty() ? listened_host : options_.announceHost, listened};
   ServerDefines cluster_defines = defines_;
   cluster_defines.serverId = server_id_;
   auto ready = [this] { InitializeGameServer(); };

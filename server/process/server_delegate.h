@@ -90,6 +90,9 @@ struct ServerDelegateOptions {
   std::filesystem::path configFolder;
   // The address the UDP transport listens on; empty: every interface.
   std::string listenHost;
+  // The host players are sent to, announced in the cluster record; empty: the listen host, or the machine's name
+  // when it listens on every interface.
+  std::string announceHost;
   // Overrides the listenPort setting when set (0: a port the system chooses).
   std::optional<int32_t> listenPort;
   // Peers the UDP transport accepts; the load tool raises it, the program keeps the transport's limit.
@@ -99,8 +102,8 @@ struct ServerDelegateOptions {
   // Where the replay files of every match end and of failed rooms go.
   rooms::ReplayStorage replayStorage;
   // The cluster membership; empty: a VeskelClusterServer on the real cluster library. Its settings' serverId is the
-  // id the server takes (ClusterServerId), `address` where players reach its rooms: the listen host (the machine's
-  // name when it listens on every interface) and the UDP port listened on.
+  // id the server takes (ClusterServerId), `address` where players reach its rooms: the announce host, else the
+  // listen host (the machine's name when it listens on every interface), and the UDP port listened on.
   ClusterFactory cluster;
   // The scheduler's library; null: the HTTP stand-in over the process's HTTP client (SIGTERM is its stop request).
   std::shared_ptr<dravel::IDravelLibrary> dravelLibrary;

@@ -74,7 +74,8 @@ class ServerDelegateTest : public ::testing::Test {
   std::unique_ptr<ServerDelegate> Make(const std::string& networkingApi = "", std::optional<int32_t> port = 0) {
     defines_.networkingApi = networkingApi;
     ServerDelegateOptions options;
-    options.listenHost = "127.0.0.1";
+    options.listenHost = listen_host_;
+    options.announceHost = announce_host_;
     options.listenPort = port;
     options.configFolder = folder_;
     options.http = http_;
@@ -171,6 +172,8 @@ class ServerDelegateTest : public ::testing::Test {
   std::function<void()> ready_;
   std::string joined_as_;   // the id the cluster was given
   MatchAddress announced_;  // where its record says players reach it
+  std::string listen_host_ = "127.0.0.1";
+  std::string announce_host_;
   // Set: the cluster refuses the join, this member holding the id.
   std::optional<std::string> id_taken_by_;
 };
@@ -486,6 +489,28 @@ TEST_F(ServerDelegateTest, TheServerTakesAnIdOfItsHostAndPortAndTheSchedulerIsTo
     ASSERT_FALSE(StatusMetadata().empty());
     EXPECT_NE(StatusMetadata().back().find("\"veskel_server_id\":\"" + expected + "\""), std::string::npos)
         << StatusMetadata().back();
+  }
+}
+
+// The record sends players to the address to announce when one is given, else to the host listened on, or the
+// machine's name for every interface.
+TEST_F(ServerDelegateTest, TheRecordAnnouncesTheAddressGivenElseTheHostListenedOn) {
+  struct Case {
+    std::string listen;
+    std::string announce;
+    std::string announced;
+  };
+  const std::vector<Case> cases = {{"127.0.0.1", "", "127.0.0.1"},
+                                   {"127.0.0.1", "play-1.example.test", "play-1.example.test"},
+                                   {"0.0.0.0", "", MachineName()},
+                                   {"0.0.0.0", "198.51.100.7", "198.51.100.7"}};
+  for (const Case& c : cases) {
+    listen_host_ = c.listen;
+    announce_host_ = c.announce;
+    auto delegate = Make();
+    ASSERT_TRUE(Started(*delegate)) << c.listen;
+    EXPECT_EQ(announced_, (MatchAddress{c.announced, delegate->ListeningPort()})) << c.listen << " " << c.announce;
+    EXPECT_EQ(delegate->Address(), announced_);
   }
 }
 

@@ -8,9 +8,12 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "platform/veskel/cluster/etcd_codec.h"
@@ -575,6 +578,25 @@ TEST_F(ClusterTest, JoinFailsCleanlyWithoutItsServers) {
 
   Member bad_name(*servers_, "bad id", "game", {}, "fail/");
   EXPECT_TRUE(bad_name.Join().has_value());
+}
+
+// The servers' scratch folder goes in TMPDIR: one that cannot hold it is named, with why.
+TEST(ClusterTestServersTest, ATmpdirThatCannotHoldTheirFilesIsNamed) {
+  const char* kept = std::getenv("TMPDIR");
+  const std::string before = kept != nullptr ? kept : "";
+  setenv("TMPDIR", "/nonexistent-dp-cluster", 1);
+  std::string error;
+  try {
+    ClusterTestServers servers;
+  } catch (const std::runtime_error& e) {
+    error = e.what();
+  }
+  if (kept != nullptr) {
+    setenv("TMPDIR", before.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  EXPECT_EQ(error, "cannot make a temporary directory in /nonexistent-dp-cluster: No such file or directory");
 }
 
 }  // namespace

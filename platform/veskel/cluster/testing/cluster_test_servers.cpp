@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -141,7 +143,10 @@ int FreeLoopbackPort() {
 
 ClusterTestServers::ClusterTestServers(bool withNats) : with_nats_(withNats) {
   std::string pattern = (engine::TempFolder() / "dp-cluster-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throw std::runtime_error("cannot make a temporary directory in " + engine::TempFolder().string() + ": " +
+                             std::strerror(errno));
+  }
   directory_ = pattern;
   std::string error;
   // Another process may take a port between our probe and the server's bind; new ports then.
