@@ -5,6 +5,7 @@
 
 #include <google/protobuf/wrappers.pb.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -275,7 +276,8 @@ TEST_F(ClusterTest, ARecordDeletedWhileItsMemberRunsComesBackAtOnceUnderItsLease
 TEST_F(ClusterTest, AnEtcdOutageIsLoggedWhenItBeginsAndWhenItEnds) {
   Member a(*servers_, "a-11", "metagame", {"game"}, "etcd-outage/");
   Member b(*servers_, "b-11", "game", {"metagame"}, "etcd-outage/");
-  const std::string dir = ::testing::TempDir();
+  // Named by the process: two runs of the suite on one machine must not share a log.
+  const std::string dir = ::testing::TempDir() + std::to_string(getpid()) + "-";
   const std::string logs[] = {dir + "etcd-outage-a.log", dir + "etcd-outage-b.log"};
   for (const auto& log : logs) std::remove(log.c_str());
   ASSERT_EQ(a.Join(logs[0]), std::nullopt);
@@ -368,7 +370,7 @@ TEST_F(ClusterTest, AfterANatsOutageBothMembersServeAgainAndLogTheLossAndTheRetu
   Member b(*servers_, "b-9", "game", {"metagame"}, "outage/");
   // The join's retries bound only the join: with none, a lost link still comes back.
   for (Member* m : {&a, &b}) m->nats().maxReconnectionRetries = 0;
-  const std::string dir = ::testing::TempDir();
+  const std::string dir = ::testing::TempDir() + std::to_string(getpid()) + "-";
   const std::string logs[] = {dir + "outage-a.log", dir + "outage-b.log"};
   for (const auto& log : logs) std::remove(log.c_str());
   ASSERT_EQ(a.Join(logs[0]), std::nullopt);
