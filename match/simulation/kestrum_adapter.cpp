@@ -232,7 +232,9 @@ void KestrumAdapter::StartMatch(const core::IRuntimeConfiguration& configuration
 }
 
 void KestrumAdapter::OnMatchStart(bool singlePlayer) {
-  matchContext_->TimeShrink = tuning::CheatsMenuOf(GetWorld()).TimeShrink();
+  if (scene_.menu.match) scene_.menu.match->SetActive(true);
+  tuning::CheatsMenu& cheats = tuning::CheatsMenuOf(GetWorld());
+  matchContext_->TimeShrink = cheats.TimeShrink();
   hud_->HideDebug();
   // Every match's first frame shows its score, 0-0 too.
   ResetScoreCache();
@@ -271,6 +273,7 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
       }
     });
   }
+  manager_->ball->SetBallVirtualRadius(cheats.BallVirtualRadius());
   // A running tutorial step decides it.
   if (onboarding_->Completed()) manager_->ball->CheckForGoals = true;
   // The nets react to the ball alone.

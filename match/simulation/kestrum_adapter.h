@@ -140,8 +140,15 @@ class KestrumAdapter final : public engine::Component,
     ui::Image* player1ClockIcon = nullptr;
   };
 
+  // The scene objects of the match's menu: `match` is activated at every
+  // match start; may be null.
+  struct Menu {
+    engine::GameObject* match = nullptr;
+  };
+
   // The match scene's wiring and arena volumes.
   struct Scene {
+    Menu menu;
     KestrumManager::Gameplay gameplay;
     physics::Collider* goal0 = nullptr;
     physics::Collider* goal1 = nullptr;

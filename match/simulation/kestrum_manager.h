@@ -10,7 +10,8 @@
 // the players their soccer stats (after the debug stat override), lays out
 // the barriers when the remote configuration enables them, creates the
 // events facade and schedules the first kick-off 3 s later (player 0 on the
-// ball in an online match). A goal switches the goal nets' bone animations
+// ball in an online match). Barriers need the finished tutorial as
+// power-ups do; an unfinished tutorial driver is initialized before both. A goal switches the goal nets' bone animations
 // on until the next kick-off reset. A goal resets after 1.2 s, an out after 0.3 s;
 // the goal target ends the match at a reset, the time rule (at differing
 // scores) and a forfeit on the next fixed step; the end report goes once to
@@ -337,6 +338,8 @@ class KestrumManager final : public engine::Component,
   void OnTrajectoryPreviewReachedGoal(const TrajectoryPreviewIntersectedGoalEvent& event);
   void OnTrajectoryPreviewHidden();
   void OnPlayerMoved(Player& player);
+  // Raises MatchStarted; the host's match start raises it directly instead.
+  void OnMatchStart();
 
   // ---- Look-ups.
   gameplay_data::Team LocalTeam() const { return _localTeam; }
