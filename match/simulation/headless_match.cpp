@@ -63,10 +63,9 @@ KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena, 
   scene.dynamicGameplay = arena.dynamic;
   // The preview's polylines and the move line, under the host so that they go with it.
   engine::GameObject& root = host->GetGameObject();
-  for (auto [line, name] : {std::pair{&scene.previewLines.bestPath, "BestPath"},
-                            std::pair{&scene.previewLines.shadow, "BestPathShadow"},
-                            std::pair{&scene.previewLines.bestPathDebug, "BestPathDebug"},
-                            std::pair{&scene.lineRenderer, "MoveLine"}}) {
+  for (auto [line, name] :
+       {std::pair{&scene.previewLines.bestPath, "BestPath"}, std::pair{&scene.previewLines.shadow, "BestPathShadow"},
+        std::pair{&scene.previewLines.bestPathDebug, "BestPathDebug"}, std::pair{&scene.lineRenderer, "MoveLine"}}) {
     *line = world.CreateGameObject(name, &root)->AddComponent<engine::LineRenderer>();
   }
   BuildMatchMenu(root, scene);

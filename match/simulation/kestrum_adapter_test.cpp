@@ -24,9 +24,9 @@
 #include "match/simulation/onboarding.h"
 #include "match/tuning/world_tuning.h"
 #include "platform/engine/line_renderer.h"
-#include "platform/ui/text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace simulation {
 namespace {
@@ -296,6 +296,20 @@ TEST_F(MatchFlowTest, AKickSwipeDrawsThePredictedPathAndItsShadowOnTheScenesLine
     EXPECT_EQ(lines.shadow->GetPosition(i).y, 0.0f) << i;
     EXPECT_EQ(lines.shadow->GetPosition(i).z, lines.bestPath->GetPosition(i).z) << i;
   }
+}
+
+TEST_F(MatchFlowTest, TheDebugPathStopsAtTheFieldBoundsOfTheMatchStart) {
+  PlayToKickOff();
+  ASSERT_TRUE(match.ManagerA().player0->hasBall());
+  tuning::CheatsPreferences& prefs = tuning::CheatsMenuOf(match.A().world).Preferences();
+  const Vector3 startMax = prefs.Player1FieldMaxBounds();
+  prefs.SetPlayer1FieldMaxBounds({startMax.x, startMax.y, 0.0f});
+  KestrumAdapter& host = *match.A().host;
+  host.DisplayDebug({0.0f, 5.0f, 10.0f}, match.ManagerA().ball->viewPosition);
+  const engine::LineRenderer* debug = host.GetScene().previewLines.bestPathDebug;
+  ASSERT_NE(debug, nullptr);
+  ASSERT_GT(debug->PositionCount(), 0);
+  EXPECT_GT(debug->GetPosition(debug->PositionCount() - 1).z, 5.0f);
 }
 
 TEST_F(MatchFlowTest, PlayWithoutCleanupReplacesTheEarlierManager) {

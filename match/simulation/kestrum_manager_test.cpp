@@ -107,6 +107,7 @@ TEST(KestrumManager, OnMatchStartRaisesMatchStarted) {
   core::Subscription counting = m.MatchStarted.Subscribe([&raised] { ++raised; });
   m.OnMatchStart();
   EXPECT_EQ(raised, 1);
+  EXPECT_FALSE(m.IsSandboxEnvironment());
 }
 
 TEST(KestrumManager, TheClockLabelAndTheIndividualBarsShowOnlyUnderTheirRules) {
