@@ -363,8 +363,9 @@ ReplayCheck CheckReplayResult(const std::string& reportId, const protos::MatchEn
 }
 
 std::string DescribeTelemetry(const TelemetryArrivals& arrivals) {
-  return "telemetry: " + std::to_string(arrivals.events) + " events in " + std::to_string(arrivals.batches) +
-         " batches, " + std::to_string(arrivals.dropped) + " dropped";
+  return "telemetry: " + std::to_string(arrivals.events) + " events (" + std::to_string(arrivals.analytics) +
+         " analytics) in " + std::to_string(arrivals.batches) + " batches, " + std::to_string(arrivals.dropped) +
+         " dropped";
 }
 
 std::string CheckBootResult(const std::vector<std::string>& bootLines, const TelemetryArrivals& arrivals) {
@@ -380,6 +381,7 @@ std::string CheckBootResult(const std::vector<std::string>& bootLines, const Tel
   }
   if (arrivals.events == 0) return "no telemetry arrived: " + DescribeTelemetry(arrivals);
   if (arrivals.dropped > 0) return "telemetry was dropped: " + DescribeTelemetry(arrivals);
+  if (arrivals.analytics == 0) return "no analytics event arrived: " + DescribeTelemetry(arrivals);
   return {};
 }
 
@@ -418,7 +420,8 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     const std::optional<int> code = WaitForExit(boot, kBootTimeout);
     const std::vector<std::string> boot_lines = PrintedLines(boot_log);
     for (const auto& line : boot_lines) print("  " + line);
-    outcome.telemetry = TelemetryArrivals{collector.EventCount(), collector.Batches(), collector.Dropped()};
+    outcome.telemetry = TelemetryArrivals{collector.EventCount(), collector.Batches(), collector.Dropped(),
+                                          collector.EventCount("analytics")};
     if (code != 0) {
       outcome.error = "the client did not boot and play from its main menu; see " + boot_log.string();
       return outcome;

@@ -83,6 +83,8 @@ struct TelemetryArrivals {
   size_t events = 0;
   size_t batches = 0;
   uint64_t dropped = 0;
+  // Of `events`, those the analytics SDK posted.
+  size_t analytics = 0;
 };
 
 struct LocalMatchOutcome {
@@ -167,12 +169,12 @@ struct WalletCheck {
 WalletCheck CheckWalletAnswered(const std::vector<std::string>& clientLines,
                                 const std::vector<std::string>& backendLines);
 
-// "telemetry: N events in M batches, D dropped".
+// "telemetry: N events (A analytics) in M batches, D dropped".
 std::string DescribeTelemetry(const TelemetryArrivals& arrivals);
 
 // Why the boot's printed lines and what the collector took tell a failed result: its remote config did not arrive
 // ("remote config: nothing from ...", or no "remote config: N settings from ..." line), no telemetry event arrived,
-// or some were dropped. Empty when none.
+// some were dropped, or no analytics event arrived. Empty when none.
 std::string CheckBootResult(const std::vector<std::string>& bootLines, const TelemetryArrivals& arrivals);
 
 LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options);

@@ -165,7 +165,7 @@ TEST(LocalMatchTest, AReplayPlayedBackPassesOnlyWhenItPlayedTheReportedResultOfT
 TEST(LocalMatchTest, TheBootsResultFailsTheRunWhenItsRemoteConfigOrTelemetryDidNotArrive) {
   const std::string arrived = "remote config: 4 settings from http://127.0.0.1:1/";
   const std::string nothing = "remote config: nothing from http://127.0.0.1:1/, the stored document stays in force";
-  const TelemetryArrivals delivered{47, 4, 0};
+  const TelemetryArrivals delivered{47, 4, 0, 12};
   struct Case {
     const char* name;
     std::vector<std::string> printed;
@@ -182,11 +182,18 @@ TEST(LocalMatchTest, TheBootsResultFailsTheRunWhenItsRemoteConfigOrTelemetryDidN
        {"essentials loaded", "main menu shown"},
        delivered,
        "the client printed no remote config line"},
-      {"no telemetry", {arrived}, {0, 0, 0}, "no telemetry arrived: telemetry: 0 events in 0 batches, 0 dropped"},
+      {"no telemetry",
+       {arrived},
+       {0, 0, 0, 0},
+       "no telemetry arrived: telemetry: 0 events (0 analytics) in 0 batches, 0 dropped"},
       {"telemetry dropped",
        {arrived},
-       {40, 4, 7},
-       "telemetry was dropped: telemetry: 40 events in 4 batches, 7 dropped"},
+       {40, 4, 7, 10},
+       "telemetry was dropped: telemetry: 40 events (10 analytics) in 4 batches, 7 dropped"},
+      {"no analytics event",
+       {arrived},
+       {40, 4, 0, 0},
+       "no analytics event arrived: telemetry: 40 events (0 analytics) in 4 batches, 0 dropped"},
   };
   for (const Case& c : cases) EXPECT_EQ(CheckBootResult(c.printed, c.telemetry), c.fault) << c.name;
 }

@@ -387,7 +387,8 @@ std::string ReadAll(const std::string& path) {
 }
 
 // The client's boot against the test backend program's collector, given the address the program prints and the same
-// with a "/" after it: every event the client sends arrives, and the program's summary counts them all. The program's
+// with a "/" after it: every event the client sends arrives, the analytics module's included, and the program's
+// summary counts them all. The program's
 // own lines go to standard error; its standard output holds none.
 TEST(TestBackendProgramTest, RunsTheCollectorTheClientDeliversTo) {
   const auto folder = std::filesystem::temp_directory_path() / ("dp-collector-" + std::to_string(getpid()));
@@ -427,12 +428,14 @@ TEST(TestBackendProgramTest, RunsTheCollectorTheClientDeliversTo) {
   }
   EXPECT_EQ(veskel::cluster::testing::StopProcess(program, SIGTERM), 0);
   const std::regex summary(
-      "telemetry collector received ([0-9]+) events in [0-9]+ batches \\([0-9]+ analytics, "
+      "telemetry collector received ([0-9]+) events in [0-9]+ batches \\(([0-9]+) analytics, "
       "[0-9]+ monitoring, [0-9]+ crash, [0-9]+ attribution, [0-9]+ social\\), 0 dropped\n");
   text = ReadAll(log);
   std::smatch counted;
   ASSERT_TRUE(std::regex_search(text, counted, summary)) << text;
   EXPECT_EQ(std::stoul(counted[1]), delivered) << text;
+  // The analytics module's own events (the session's start and close among them) go there too.
+  EXPECT_GT(std::stoul(counted[2]), 0u) << text;
   EXPECT_EQ(ReadAll(out), "");
   if (!HasFailure()) std::filesystem::remove_all(folder);
 }

@@ -7,6 +7,8 @@
 #include "platform/native/http_services.h"
 #include "platform/native/http_telemetry.h"
 #include "services/framework/build_info.h"
+#include "telemetry/analytics_module/analytics_internal.h"
+#include "telemetry/analytics_module/sedrin_analytics_logger.h"
 
 namespace startup {
 
@@ -37,6 +39,9 @@ std::unique_ptr<ClientTelemetry> ClientTelemetry::Install(engine::World& world, 
   services.attribution_url = url + "/attribution";
   services.app_events_url = url + "/social";
   services.clock = settings.clock;
+  // The analytics module binds its SDK only on the phone's platform; with a collector the SDK is the HTTP one.
+  telemetry::AnalyticsInternal::SetBindingFactory(
+      world, [](engine::World& w) { return std::make_unique<telemetry::SedrinAndroidLogger>(w); });
   if (settings.http) {
     native::InstallHttpTelemetry(world, std::move(telemetry), settings.http);
     native::InstallHttpServices(world, std::move(services), settings.http);

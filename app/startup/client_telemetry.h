@@ -8,8 +8,9 @@
 // ("/analytics", "/monitoring", "/crash", "/attribution", "/social") over a
 // spool in the app's persistent data folder ("telemetry" and "services"),
 // so an event arrives once or is counted as dropped, and a collector that
-// refuses or does not answer loses nothing. Without an address nothing is
-// installed and the world keeps its desktop stand-ins. Frame-loop only.
+// refuses or does not answer loses nothing. The analytics module is bound to
+// that SDK, as on a phone. Without an address nothing is installed and the
+// world keeps its desktop stand-ins. Frame-loop only.
 
 #include <cstdint>
 #include <memory>

@@ -15,6 +15,7 @@
 #include "platform/native/crash_reporting_sdk.h"
 #include "platform/native/monitoring_library.h"
 #include "platform/net/held_http_client_test_support.h"
+#include "telemetry/analytics_module/analytics.h"
 
 namespace startup {
 namespace {
@@ -96,6 +97,25 @@ TEST_F(ClientTelemetryTest, EveryServiceSendsToItsPathOfTheCollectorOverASpoolIn
   EXPECT_TRUE(telemetry->Settled());
   EXPECT_EQ(telemetry->DeliveredEvents(), answered);
   EXPECT_EQ(telemetry->DroppedEvents(), 0u);
+}
+
+// The analytics module itself, not only the SDK, sends to the collector: its events reach the analytics path.
+TEST_F(ClientTelemetryTest, TheAnalyticsModuleSendsThroughTheCollectorsSdk) {
+  const std::unique_ptr<ClientTelemetry> telemetry =
+      ClientTelemetry::Install(World(), {kCollector, http_, {[this] { return now_; }, {}}});
+  ASSERT_NE(telemetry, nullptr);
+  telemetry::Analytics::Initialize(World());
+  ASSERT_TRUE(telemetry::Analytics::Initialized(World()));
+  telemetry::Analytics::SendEvent(World(), "SessionStart", {{"session_number", "1"}});
+  telemetry->Seal();
+  Frame();
+  std::vector<std::string> names;
+  for (const auto& held : http_->held) {
+    if (held.request.url != std::string(kCollector) + "/analytics") continue;
+    const nlohmann::ordered_json body = nlohmann::ordered_json::parse(held.request.body);
+    for (const auto& event : body["events"]) names.push_back(event["name"]);
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"SessionStart"});
 }
 
 }  // namespace

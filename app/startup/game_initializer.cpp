@@ -362,9 +362,18 @@ void GameInitializer::OnApplicationPause(bool pause) {
   if (connection_) connection_->Handler()->OnApplicationPause(*connection_, pause);
 }
 
+// The remote actions' dispose saves their counters, which a quit or the entry object's end without a restart
+// would otherwise lose.
+void GameInitializer::DisposeRemoteActions() {
+  if (wiring_) wiring_->DisposeRemoteActions();
+}
+
 void GameInitializer::OnApplicationQuit() {
+  DisposeRemoteActions();
   if (connection_) connection_->Dispose();
   connection_.reset();
 }
+
+void GameInitializer::OnDestroy() { DisposeRemoteActions(); }
 
 }  // namespace startup

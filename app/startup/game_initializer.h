@@ -149,7 +149,7 @@ class GameInitializer final : public IGameInitializer {
   void OnApplicationFocus(bool focus) override;
   void OnApplicationPause(bool pause) override;
   void OnApplicationQuit() override;
-  void OnDestroy() override {}
+  void OnDestroy() override;
 
   // AttemptToConnectToMetagame, then the connection's Reconnect. Every retry ends here.
   void Reconnect(core::IMetagameClient& connection);
@@ -174,6 +174,7 @@ class GameInitializer final : public IGameInitializer {
   engine::Routine DownloadLocalization(int32_t attempts);
   void OnBarrierCompleted();
   void InitializeGame();
+  void DisposeRemoteActions();
 
   // Fixed after construction.
   engine::World& world_;

@@ -459,9 +459,23 @@ TEST(GameInitializer, PauseAndFocusReachTheWireframeAndTheConnectionPolicy) {
   login.initializer->OnApplicationFocus(false);
   login.initializer->OnApplicationPause(true);
   EXPECT_THAT(login.journal, IsSupersetOf({"focus false", "pause true"}));
+}
+
+// The remote actions' dispose saves their counters: a quit or the entry object's end without a restart must run it.
+TEST(GameInitializer, QuitDisposesTheRemoteActionsAndTheConnectionAndDestructionTheRemoteActions) {
+  Login login;
+  login.Start();
+  login.outside.connection->ReportConnected();
+  login.AnswerFirstLoad();
+  login.FinishLanguage();
+  ASSERT_THAT(login.journal, Contains("initialize game"));
+  login.journal.clear();
   login.initializer->OnApplicationQuit();
-  EXPECT_THAT(login.journal, Contains("connection dispose"));
+  EXPECT_THAT(login.journal, IsSupersetOf({"remote actions disposed", "connection dispose"}));
   EXPECT_EQ(login.initializer->Connection(), nullptr);
+  login.journal.clear();
+  login.initializer->OnDestroy();
+  EXPECT_THAT(login.journal, ElementsAre("remote actions disposed"));
 }
 
 }  // namespace

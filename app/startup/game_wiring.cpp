@@ -559,6 +559,11 @@ void GameWiring::GotoMenu() {
   context_.wireframe->PresentViewController(std::move(hub), nullptr);
 }
 
+void GameWiring::DisposeRemoteActions() {
+  if (wired_.remoteActions) wired_.remoteActions->Dispose();
+  wired_.remoteActions.reset();
+}
+
 void GameWiring::Destroy() {
   if (destroyed_) return;
   destroyed_ = true;
@@ -575,7 +580,7 @@ void GameWiring::Destroy() {
       replays->SetReplayHandler(nullptr);
     }
   }
-  if (wired_.remoteActions) wired_.remoteActions->Dispose();
+  DisposeRemoteActions();
   if (wired_.bannerHandler) {
     wired_.bannerHandler->SetViewControllerFactory(nullptr);
     wired_.bannerHandler->Dispose();

@@ -177,6 +177,8 @@ class IGameWiring {
   virtual void RejoinMatch() = 0;
   // The analytics over the loaded caches once InitializeGame made it; null before.
   virtual std::shared_ptr<telemetry::IAnalytics> Analytics() const = 0;
+  // Disposes the remote actions and lets go of them; nothing when there are none (any more).
+  virtual void DisposeRemoteActions() = 0;
   virtual void Destroy() = 0;
 };
 
@@ -205,6 +207,7 @@ class GameWiring final : public IGameWiring {
   void RejoinMatch() override;
   void GotoMenu();
   std::shared_ptr<telemetry::IAnalytics> Analytics() const override { return wired_.analytics; }
+  void DisposeRemoteActions() override;
   void Destroy() override;
 
   // Test hooks.

@@ -326,6 +326,7 @@ class RecordingWiring final : public IGameWiring {
   void InitializeGame() override { journal_.push_back("initialize game"); }
   void RejoinMatch() override { journal_.push_back("rejoin"); }
   std::shared_ptr<telemetry::IAnalytics> Analytics() const override { return nullptr; }
+  void DisposeRemoteActions() override { journal_.push_back("remote actions disposed"); }
   void Destroy() override { journal_.push_back("wiring destroyed"); }
 
  private:

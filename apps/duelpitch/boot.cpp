@@ -565,8 +565,13 @@ BootedClient::~BootedClient() {
                  state_->remoteConfigUrl.c_str());
   }
   if (!state_->world) return;
+  Quit();
   // The login ends as a restart ends it: its wiring lets go of the hub and every service it made.
   if (state_->current != nullptr) state_->current->Destroy();
+}
+
+void BootedClient::Quit() {
+  if (state_->world) state_->world->Quit();
 }
 
 engine::World& BootedClient::World() { return *state_->world; }
@@ -698,6 +703,7 @@ bool BootedClient::RetryFromPopup() {
 }
 
 void BootedClient::SendTelemetry() {
+  Quit();
   if (state_->telemetry) DrainTelemetry(*state_->world, *state_->telemetry, state_->collector);
 }
 

@@ -137,7 +137,7 @@ class BootedClient {
   explicit BootedClient(bool matchHost = false, const NewPlayer* newPlayer = nullptr,
                         const std::function<void(testing_support::StartupAnswers&)>& adjustAnswers = {},
                         const BootSettings& settings = {});
-  // Ends the login as a restart ends it.
+  // Quits the application (Quit), then ends the login as a restart ends it.
   ~BootedClient();
   BootedClient(const BootedClient&) = delete;
   BootedClient& operator=(const BootedClient&) = delete;
@@ -149,7 +149,10 @@ class BootedClient {
   int Load();
   // One fixed frame of the world and the fake backend.
   void RunFrame();
-  // Sends what the telemetry holds, when a collector was named.
+  // The application quits, as a player's quit ends it: every component hears it once (the session's close, the
+  // remote actions' and the connection's dispose). Later calls do nothing.
+  void Quit();
+  // Quits, then sends what the telemetry holds, when a collector was named.
   void SendTelemetry();
   // A link reaches the app, as the platform's deep-link plug-in hands it over.
   void ReceiveLink(const std::string& url);

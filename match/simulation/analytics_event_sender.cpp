@@ -51,23 +51,11 @@ void AnalyticsEventSender::SessionClose() {
   Send("SessionClose", AnalyticsEventParameters{{"session_time_in_seconds", Text(elapsedMs / 1000)}});
 }
 
-// A session that already ended in the background does not end again at the
-// quit, so each session is closed once.
-void AnalyticsEventSender::EndSession() {
-  if (!sessionOpen_) return;
-  sessionOpen_ = false;
-  SessionClose();
-}
-
 void AnalyticsEventSender::OnApplicationPause(bool paused) {
-  if (paused) {
-    EndSession();
-  } else {
-    sessionOpen_ = true;
-  }
+  if (paused) SessionClose();
 }
 
-void AnalyticsEventSender::OnApplicationQuit() { EndSession(); }
+void AnalyticsEventSender::OnApplicationQuit() { SessionClose(); }
 
 void AnalyticsEventSender::SendUltimatePowerShotStatistics(int32_t localPlayerActivations, int32_t opponentActivations,
                                                            int32_t goalsScoredWithPowerShot) {

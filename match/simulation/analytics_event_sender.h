@@ -5,10 +5,9 @@
 // tutorial facts into named events with text parameters (in the order of
 // each operation; integers in plain decimal, booleans "True" or "False") and
 // hands each synchronously to the analytics module, with the one-time flag
-// off. It sends "SessionStart" once, when it starts, and "SessionClose" once
-// per session end: the application going to the background, or quitting
-// while in the foreground; a pause followed by a quit sends it once, and a
-// session resumed from the background ends again at the next pause or quit.
+// off. It sends "SessionStart" once, when it starts, and "SessionClose" at
+// every pause of the application (going to the background) and at its quit,
+// so a pause followed by a quit sends it twice.
 // Instance finds the world's sender (the first one among the loaded objects)
 // and keeps it while it lives. Frame-loop only.
 
@@ -104,13 +103,10 @@ class AnalyticsEventSender final : public engine::Component {
 
  private:
   void Send(const std::string& eventId, std::optional<AnalyticsEventParameters> parameters);
-  void EndSession();
 
   // Fixed after construction.
   IAnalyticsModule* module_ = nullptr;
   const IAnalyticsSessionInfo* sessionInfo_ = nullptr;
-  // Frame-loop state.
-  bool sessionOpen_ = true;
 };
 
 }  // namespace simulation

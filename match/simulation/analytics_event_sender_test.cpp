@@ -53,16 +53,16 @@ TEST_F(AnalyticsEventSenderTest, SessionStartIsSentOnceWithItsTwoEmptyParameters
   EXPECT_EQ(module.events[1].eventId, "SessionClose") << "no second SessionStart after the background";
 }
 
-TEST_F(AnalyticsEventSenderTest, EachSessionEndSendsSessionCloseOnce) {
+TEST_F(AnalyticsEventSenderTest, APauseAndTheQuitEachSendSessionClose) {
   session.elapsedMs = 59'999;
   Frame();
   world.SetApplicationPause(true);
-  world.Quit();  // still in the background: the session already ended
-  ASSERT_EQ(Names(), (std::vector<std::string>{"SessionStart", "SessionClose"}));
+  world.Quit();  // still in the background: a second close
+  ASSERT_EQ(Names(), (std::vector<std::string>{"SessionStart", "SessionClose", "SessionClose"}));
   EXPECT_EQ(module.events[1].parameters, (AnalyticsEventParameters{{"session_time_in_seconds", "59"}}));
 }
 
-TEST_F(AnalyticsEventSenderTest, AResumedSessionEndsAgainAtTheNextPauseOrQuit) {
+TEST_F(AnalyticsEventSenderTest, EveryPauseAndTheQuitSendSessionClose) {
   Frame();
   world.SetApplicationPause(true);
   world.SetApplicationPause(false);

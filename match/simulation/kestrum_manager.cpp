@@ -346,6 +346,8 @@ void KestrumManager::OnPlayerMoved(Player& player) {
   if (!PlayerMoved.Empty()) PlayerMoved.Raise(player);
 }
 
+void KestrumManager::OnApplicationQuit() { ApplicationQuit.Raise(); }
+
 void KestrumManager::OnDestroy() {
   if (controlHooks_) Cheats().RemoveHooks(*this);
   controlHooks_ = false;

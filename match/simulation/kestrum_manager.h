@@ -421,6 +421,8 @@ class KestrumManager final : public engine::Component,
  protected:
   void FixedUpdate() override;
   void OnDestroy() override;
+  // Raises ApplicationQuit: the onboarding's bot match sends its statistics on it.
+  void OnApplicationQuit() override;
 
  private:
   template <class T>

@@ -151,9 +151,7 @@ TEST_F(BotMatchTest, SkipAndThirdGoalInOneFrameFinishOnce) {
 }
 
 TEST_F(BotMatchTest, QuittingTheAppSendsTheStatisticsOnceMore) {
-  simulation::GameplayEventsExposer* events = match.Manager().GetGameplayEventsExposer();
-  ASSERT_NE(events, nullptr);
-  events->ApplicationQuit.Raise();
+  match.Manager().GetWorld().Quit();
   EXPECT_EQ(Count(match.Events(), "OnboardingBotMatchNotCompletedStatistics"), 1);
 }
 
