@@ -266,6 +266,8 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
   }
   if (scene_.recognizer) scene_.recognizer->Initialize(CurveLimit{LocalPlayer().Stats().MaxCurve()});
   if (KestrumCalibration* panel = scene_.gameplay.calibration) {
+    // The rows show, apply and restore the constants this match plays with: the remote ones Play wrote.
+    panel->Reload();
     target_->SetCalibrationHandler([panel](std::span<const uint8_t> data) { panel->ApplyReceived(data); });
     // Echoed, so both clients apply it from the relay; alone, at once.
     panel->SetSender([this](const netcode::SyncCalibration& message) {

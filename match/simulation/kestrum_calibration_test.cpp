@@ -190,5 +190,33 @@ TEST(CalibrationMatchTest, TheScenesPanelCommitsItsConstantsToBothClients) {
   EXPECT_FLOAT_EQ(tuning::CheatsMenuOf(match.B().world).ModeD_KT(), KestrumSyncTarget::kDebugBuild ? 2.5f : 3.0f);
 }
 
+// A match whose remote input constants differ from the production ones: the
+// rows show them, an apply of one edited row keeps the others, and a restore
+// returns to them rather than to the values of the scene's build.
+TEST(CalibrationMatchTest, TheScenesPanelShowsAndRestoresTheMatchsRemoteConstants) {
+  HeadlessMatch match;
+  core::RemoteConfig record = *match.A().configuration.RemoteConfig();
+  core::GameplayRemoteConfiguration gameplay = record.Gameplay();
+  core::GameplayInputConfiguration input = gameplay.InputConfiguration();
+  input.SetKT(2.5f);
+  input.SetKL(30.0f);
+  gameplay.SetInputConfiguration(input);
+  record.SetGameplay(gameplay);
+  match.A().configuration.UpdateRemoteConfiguration(std::make_shared<core::RemoteConfig>(record));
+  match.Play();
+  KestrumCalibration& a = *match.A().host->GetScene().gameplay.calibration;
+  tuning::CheatsMenu& cheats = tuning::CheatsMenuOf(match.A().world);
+  EXPECT_FLOAT_EQ(a.Get("ModeD_KT")->Value(), 2.5f);
+  EXPECT_FLOAT_EQ(a.Get("ModeD_KT")->AppliedValue(), 2.5f);
+  a.Get("ModeD_KL")->SetValue(35.0f);
+  a.Apply();
+  EXPECT_FLOAT_EQ(cheats.ModeD_KL(), 35.0f);
+  EXPECT_FLOAT_EQ(cheats.ModeD_KT(), 2.5f) << "an untouched row applies the value in play";
+  a.Restore();
+  match.Step();
+  EXPECT_FLOAT_EQ(cheats.ModeD_KL(), 30.0f);
+  EXPECT_FLOAT_EQ(cheats.ModeD_KT(), 2.5f);
+}
+
 }  // namespace
 }  // namespace simulation

@@ -122,12 +122,12 @@ KestrumCalibration* BuildCalibration(GameObject& canvas) {
   ParameterTunning* rowTemplate = Row(*rows, "Template", kFirstRowY + kRowHeight, false);
   rowTemplate->GetGameObject().SetActive(false);
   panel->SetTemplate(rowTemplate);
-  tuning::CheatsMenu& cheats = tuning::CheatsMenuOf(world);
   float y = kFirstRowY;
   for (const Constant& constant : kConstants) {
     ParameterTunning* row = Row(*rows, constant.name, y, true);
-    row->Initialize(constant.name, (cheats.*constant.get)(),
-                    [&world, set = constant.set](float value) { (tuning::CheatsMenuOf(world).*set)(value); });
+    row->Bind(
+        constant.name, [&world, get = constant.get] { return (tuning::CheatsMenuOf(world).*get)(); },
+        [&world, set = constant.set](float value) { (tuning::CheatsMenuOf(world).*set)(value); });
     y -= kRowHeight;
   }
   const float buttonsY = y - kRowHeight;

@@ -6,8 +6,9 @@
 // label and the two individual-time bars (each shown by the match only under
 // its rule), and the calibration panel: a button that shows and hides the
 // panel's rows, one row per mode-D input constant of the tuning store
-// (its start value the store's at the build, applied through the store's
-// property so the host's swipe clamps follow), each with its coarse-step
+// (bound to the store's property: read again at every match start, so it
+// shows and restores the constants the match plays with, and applied
+// through it so the host's swipe clamps follow), each with its coarse-step
 // switch and its minus and plus buttons, and the panel's apply, commit and
 // restore buttons. The objects carry the names below. Frame-loop only.
 
