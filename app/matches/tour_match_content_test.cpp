@@ -51,11 +51,14 @@
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_adapter.h"
 #include "match/simulation/kestrum_manager.h"
+#include "match/simulation/match_menu.h"
+#include "match/simulation/netcode/kestrum_sync.h"
 #include "match/simulation/player.h"
 #include "match/tuning/world_tuning.h"
 #include "metagame/caches/tutorial_cache.h"
 #include "metagame/models/tutorial_utils.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/line_renderer.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/static_batching.h"
 #include "platform/engine/trail_renderer.h"
@@ -63,6 +66,7 @@
 #include "platform/ui/animation_player.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_driver.h"
 #include "server/rooms/gameplay_match_server.h"
 #include "server/rooms/local_gameplay_match_router.h"
 #include "server/rooms/online_match_server_end_handler.h"
@@ -165,6 +169,19 @@ class NoReplays final : public server::rooms::IReplayUploader {
   std::string Upload(const std::string& fileName, std::span<const uint8_t>) override { return fileName; }
   std::string BuildReplayUrl(const std::string& fileName) override { return fileName; }
 };
+
+struct TrajectoryLines {
+  engine::LineRenderer* path = nullptr;
+  engine::LineRenderer* shadow = nullptr;
+};
+
+// The preview's lines of the host's scene; fails the test when one is missing.
+TrajectoryLines LinesOf(const simulation::KestrumAdapter& host) {
+  const simulation::TrajectoryPreview::Lines& lines = host.GetScene().previewLines;
+  EXPECT_NE(lines.bestPath, nullptr);
+  EXPECT_NE(lines.shadow, nullptr);
+  return {lines.bestPath, lines.shadow};
+}
 
 engine::Transform* TheRootOf(const engine::Component& component) {
   engine::Transform* root = &component.GetTransform();
@@ -815,6 +832,71 @@ TEST_F(TourMatchContentTest, ANewPlayerStandingStillIsShownWhereToTapUntilTheFir
   Host()->DoMove(front_end::MoveInfo{{0.0f, 0.0f, -5.0f}});
   Frame();
   EXPECT_EQ(hint->Marker(), nullptr) << "gone at the first move";
+}
+
+// The shipped match shows its menu from the start, the clock and individual bars hidden under the production
+// rules, and a tester opens the calibration panel, steps a constant and applies it with taps; a panel received from
+// the other client reaches the same rows.
+TEST_F(TourMatchContentTest, TheCalibrationPanelIsTappedOpenSteppedAndAppliedAndTakesAReceivedPanel) {
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  engine::World& world = rig.bench.World();
+  ui::UiDriver driver{world, kFrameSeconds};
+  const simulation::KestrumAdapter::Scene& scene = Host()->GetScene();
+  ASSERT_NE(scene.menu.match, nullptr);
+  EXPECT_TRUE(scene.menu.match->ActiveInHierarchy());
+  ASSERT_NE(scene.gameplay.clock, nullptr);
+  EXPECT_FALSE(scene.gameplay.clock->GetGameObject().ActiveSelf());
+  ASSERT_NE(scene.gameplay.calibration, nullptr);
+  EXPECT_FALSE(driver.IsVisible(simulation::kCalibrationRows));
+
+  ASSERT_TRUE(driver.Tap(simulation::kCalibrationOpenOrCloseButton));
+  EXPECT_TRUE(driver.IsVisible(simulation::kCalibrationRows));
+  ASSERT_TRUE(driver.Tap("ModeD_KT/Plus"));
+  EXPECT_EQ(driver.TextOf("ModeD_KT/Value"), "3.01");
+  tuning::CheatsMenu& cheats = tuning::CheatsMenuOf(world);
+  EXPECT_FLOAT_EQ(cheats.ModeD_KT(), 3.0f) << "not before it is applied";
+  ASSERT_TRUE(driver.Tap(simulation::kCalibrationApplyButton));
+  EXPECT_FLOAT_EQ(cheats.ModeD_KT(), 3.01f);
+
+  // One little-endian float per row: 0.5, 1.5, 0.8, 2 and 40.
+  const std::vector<uint8_t> panel{0x00, 0x00, 0x00, 0x3F, 0x00, 0x00, 0xC0, 0x3F, 0xCD, 0xCC,
+                                   0x4C, 0x3F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x20, 0x42};
+  netcode::NullLog log;
+  const std::optional<std::vector<uint8_t>> folded = netcode::FoldSync(netcode::SyncCalibration(panel), log);
+  ASSERT_TRUE(folded);
+  Host()->OnMatchReceivePacket(1, *folded, 0);
+  EXPECT_FLOAT_EQ(cheats.ModeD_Length_InMin(), 0.5f);
+  EXPECT_FLOAT_EQ(cheats.ModeD_KT(), 2.0f);
+  ASSERT_TRUE(driver.Tap(simulation::kCalibrationOpenOrCloseButton));
+  EXPECT_FALSE(driver.IsVisible(simulation::kCalibrationRows));
+}
+
+// A kick swipe on the shipped pitch draws the predicted path and its shadow on the match's lines.
+TEST_F(TourMatchContentTest, AKickSwipeDrawsThePredictedPathAndItsShadow) {
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  for (int i = 0; i < 4 * 60; ++i) Frame();  // past the first kick-off, the camera in its framing
+  started->ResetObjects(false, false, started->LocalPlayerId());
+  ASSERT_TRUE(started->LocalPlayer()->hasBall());
+  engine::World& world = rig.bench.World();
+  const engine::Vector2 from{static_cast<float>(world.GetScreen().Width()) * 0.5f,
+                             static_cast<float>(world.GetScreen().Height()) * 0.25f};
+  const TrajectoryLines lines = LinesOf(*Host());
+  ASSERT_TRUE(lines.path && lines.shadow);
+  world.GetInput().BeginTouch(3, from);
+  Frame();
+  for (int i = 1; i <= 6; ++i) {
+    world.GetInput().MoveTouch(3, from + engine::Vector2{0.0f, 60.0f * static_cast<float>(i)});
+    Frame();
+  }
+  ASSERT_GT(lines.path->PositionCount(), 1) << "previewed while the finger is down";
+  ASSERT_EQ(lines.shadow->PositionCount(), lines.path->PositionCount());
+  EXPECT_GT(lines.path->GetPosition(lines.path->PositionCount() - 1).z, lines.path->GetPosition(0).z);
+  EXPECT_EQ(lines.shadow->GetPosition(1).y, 0.0f);
+  EXPECT_EQ(lines.shadow->GetPosition(1).x, lines.path->GetPosition(1).x);
+  world.GetInput().EndTouch(3);
+  Frame();
 }
 
 // The tutorial match's entities from the shipped gameplay bundle: the full pitch, or with the remote switch the

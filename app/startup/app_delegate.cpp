@@ -11,6 +11,7 @@
 #include "assets/audio/button_sound_player.h"
 #include "assets/audio/sound_engine.h"
 #include "assets/items/basic_item_assets_factory.h"
+#include "match/front_end/dirori_roderu_app_initializer.h"
 #include "platform/encoding/percent_encoding.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -119,6 +120,10 @@ void AppDelegate::Awake() {
   services.SetAnalyticsHeader("buildNumber", services.BuildNumber());
   services.SendEvent("AppStarted");
   services.InitializeLocalization("en-US");
+  // Once per run the match's tuning is put back to the production values, whatever a debug edit stored.
+  engine::GameObject* legacySettings = world.CreateGameObject("DiroriRoderuAppInitializer");
+  world.DontDestroyOnLoad(legacySettings);
+  legacySettings->AddComponent<front_end::DiroriRoderuAppInitializer>();
 
   if (!deps_.loadingViewTemplate.empty()) initial_loading_view_ = world.Instantiate(deps_.loadingViewTemplate);
   initial_loading_screen_ = true;

@@ -2,7 +2,8 @@
 
 // AppDelegate is the client's entry object: a component of the first scene
 // that lives for the whole run. When it wakes it builds every long-lived
-// service of the client, then waits on a start-up barrier for two tasks,
+// service of the client (and puts the match's tuning back to its production
+// values, once per run), then waits on a start-up barrier for two tasks,
 // "startup_localization" and "asset_bundles"; once both are done, in either
 // order, StartGame runs exactly once and hands everything to a new game
 // initializer. RestartGame throws the current initializer away and builds a

@@ -14,6 +14,7 @@
 #include "assets/items/art_table_readers.h"
 #include "assets/items/item_asset_readers.h"
 #include "core/async_loader.h"
+#include "match/tuning/world_tuning.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/native/app_events_sdk.h"
@@ -153,6 +154,20 @@ TEST(AppDelegate, StartUpRunsItsStepsInOrderAndSetsUpTheEngine) {
   EXPECT_NE(app.Services().deviceAnalyticsInfo, nullptr);
   EXPECT_NE(app.Services().loadingState, nullptr);
   EXPECT_EQ(SocialSdk(client.world).init_calls, 1);
+}
+
+TEST(AppDelegate, WakingPutsTheMatchTuningBackToItsProductionValuesOnce) {
+  Client client;
+  tuning::CheatsMenu& cheats = tuning::CheatsMenuOf(client.world);
+  // A debug edit of an earlier run, and a switch only the release settings turn on.
+  cheats.SetBallGravity(-20.0f);
+  cheats.Preferences().SetForceBotMatch(false);
+  client.Boot();
+  EXPECT_FLOAT_EQ(cheats.BallGravity(), -9.8f);
+  EXPECT_TRUE(cheats.Preferences().ForceBotMatch());
+  cheats.SetBallGravity(-20.0f);
+  client.world.RunFrame(kFrame);
+  EXPECT_FLOAT_EQ(cheats.BallGravity(), -20.0f) << "only when the app starts";
 }
 
 TEST(AppDelegate, StartGameRunsOnceAfterBothTasksInEitherOrder) {

@@ -425,8 +425,6 @@ void Ball::SetPhysicalDebuggerEnabled(bool enabled) {
   if (refs_.physicalDebugger) refs_.physicalDebugger->SetActive(enabled);
 }
 
-void Ball::SetBallVirtualRadius(float /*radius*/) {}
-
 void Ball::ResetStuckTicks() {
   _stuckTicks = 0;
   const float inf = std::numeric_limits<float>::infinity();

@@ -156,7 +156,9 @@ class Ball final : public Entity, public tuning::IBallHooks {
   // Moves the goal effect to the ball's view and plays it.
   void PlayGoalVFX();
   void SetPhysicalDebuggerEnabled(bool enabled);
-  void SetBallVirtualRadius(float radius) override;
+  // Only kept: no rule of the ball reads it.
+  void SetBallVirtualRadius(float radius) override { virtualRadius_ = radius; }
+  float VirtualRadius() const { return virtualRadius_; }
   // Inside the pitch, with the goal mouths one unit deeper.
   engine::Vector3 Bound(engine::Vector3 position) const;
   void ResetStuckTicks();
@@ -246,6 +248,7 @@ class Ball final : public Entity, public tuning::IBallHooks {
   bool _storedCollisionTime = false;
   bool _storedMaxH = false;
   int32_t _stuckTicks = 0;
+  float virtualRadius_ = 0.0f;
   float _curveNew = 0.0f;
   engine::Vector3 _previousPosition{-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
                                     -std::numeric_limits<float>::infinity()};

@@ -174,6 +174,23 @@ TEST_F(BarrierTest, APlayerShakesNone) {
   EXPECT_EQ(std::count(match.clips->played.begin(), match.clips->played.end(), "Shake"), 0);
 }
 
+TEST(BarrierManager, TheModeNeedsTheRemoteSwitchAndAFinishedTutorial) {
+  struct Case {
+    bool useBarriers;
+    bool tutorialFinished;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}, Case{true, true}}) {
+    testing::MatchFixture match;
+    core::BarriersConfiguration config = Config({Entry({2}, {0}, {1})});
+    config.SetUseBarriers(c.useBarriers);
+    match.SetBarriers(config);
+    match.tutorialFinished = c.tutorialFinished;
+    match.Start();
+    EXPECT_EQ(match.manager->barriers.size(), c.useBarriers && c.tutorialFinished ? 2u : 0u)
+        << c.useBarriers << c.tutorialFinished;
+  }
+}
+
 TEST(BarrierManager, TheManagerSpawnsTheConfiguredPairs) {
   testing::MatchFixture match;
   match.SetBarriers(Config({Entry({2}, {0}, {1}), Entry({3}, {90}, {0.5f})}));

@@ -1,10 +1,13 @@
 #include "match/simulation/headless_match.h"
 
 #include <cmath>
+#include <utility>
 
 #include "match/simulation/gameplay_utils.h"
+#include "match/simulation/match_menu.h"
 #include "match/simulation/netcode/kestrum_sync.h"
 #include "match/simulation/special_power_shot.h"
+#include "platform/engine/line_renderer.h"
 #include "platform/engine/random.h"
 
 namespace simulation {
@@ -58,6 +61,14 @@ KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena, 
   scene.goal0 = arena.goal0;
   scene.goal1 = arena.goal1;
   scene.dynamicGameplay = arena.dynamic;
+  // The preview's polylines and the move line, under the host so that they go with it.
+  engine::GameObject& root = host->GetGameObject();
+  for (auto [line, name] :
+       {std::pair{&scene.previewLines.bestPath, "BestPath"}, std::pair{&scene.previewLines.shadow, "BestPathShadow"},
+        std::pair{&scene.previewLines.bestPathDebug, "BestPathDebug"}, std::pair{&scene.lineRenderer, "MoveLine"}}) {
+    *line = world.CreateGameObject(name, &root)->AddComponent<engine::LineRenderer>();
+  }
+  BuildMatchMenu(root, scene);
   host->SetScene(scene);
   return host;
 }

@@ -31,7 +31,8 @@ void SendScriptedKick(KestrumManager& manager, Player& kicker, engine::Vector3 k
                       float vertical = 0.0f);
 
 // Loads the production tuning and the headless templates into `world`, builds the arena into `arena` and adds the
-// match host, wired to the arena and to `hud`. REQUIRES: `hud` outlives the host.
+// match host, wired to the arena and to `hud`, with the preview's polylines, the move line and the match menu
+// (BuildMatchMenu) under it. REQUIRES: `hud` outlives the host.
 KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena, IHudAdapter& hud);
 // As above, the host on its own overlay (DefaultHudAdapter) until SetHud gives it another; the arena of `pitch`.
 KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena,

@@ -232,7 +232,9 @@ void KestrumAdapter::StartMatch(const core::IRuntimeConfiguration& configuration
 }
 
 void KestrumAdapter::OnMatchStart(bool singlePlayer) {
-  matchContext_->TimeShrink = tuning::CheatsMenuOf(GetWorld()).TimeShrink();
+  if (scene_.menu.match) scene_.menu.match->SetActive(true);
+  tuning::CheatsMenu& cheats = tuning::CheatsMenuOf(GetWorld());
+  matchContext_->TimeShrink = cheats.TimeShrink();
   hud_->HideDebug();
   // Every match's first frame shows its score, 0-0 too.
   ResetScoreCache();
@@ -256,11 +258,16 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
   gameplay.adapter = this;
   manager_->Initialize(client_->LocalPlayerTeam(), gameplay, scene_.goal0, scene_.goal1, scene_.dynamicGameplay,
                        singlePlayer && !spectator_, *matchContext_, matchData_, *configuration_);
+  _boundingBlueMin = manager_->Player0FieldMinBounds();
+  _boundingRedMax = manager_->Player1FieldMaxBounds();
   for (auto* mesh : GetWorld().FindObjectsOfType<front_end::MeshTransparencyController>()) mesh->Initialize();
   for (auto* debugger : GetWorld().FindObjectsOfType<front_end::SwipeInputDebugger>()) {
     debugger->Initialize(&LocalPlayer().GetTransform());
   }
+  if (scene_.recognizer) scene_.recognizer->Initialize(CurveLimit{LocalPlayer().Stats().MaxCurve()});
   if (KestrumCalibration* panel = scene_.gameplay.calibration) {
+    // The rows show, apply and restore the constants this match plays with: the remote ones Play wrote.
+    panel->Reload();
     target_->SetCalibrationHandler([panel](std::span<const uint8_t> data) { panel->ApplyReceived(data); });
     // Echoed, so both clients apply it from the relay; alone, at once.
     panel->SetSender([this](const netcode::SyncCalibration& message) {
@@ -271,6 +278,7 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
       }
     });
   }
+  manager_->ball->SetBallVirtualRadius(cheats.BallVirtualRadius());
   // A running tutorial step decides it.
   if (onboarding_->Completed()) manager_->ball->CheckForGoals = true;
   // The nets react to the ball alone.
@@ -286,7 +294,6 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
     scale.x = -std::abs(scale.x);
     transform.SetLocalScale(scale);
   }
-  if (scene_.recognizer) scene_.recognizer->Initialize(CurveLimit{LocalPlayer().Stats().MaxCurve()});
   preview_.SetLines(scene_.previewLines);
   hud_->Setup(DescriptorProfile(true), DescriptorProfile(false));
   SetupSpecialPower();
@@ -891,10 +898,7 @@ void KestrumAdapter::ShowTrajectoryPreview(Vector3 kick, float curve, Vector3 in
 }
 
 void KestrumAdapter::DisplayDebug(Vector3 kick, Vector3 startPoint) {
-  if (!manager_) return;
-  const Vector3 blueMin = manager_->Player0FieldMinBounds();
-  const Vector3 redMax = manager_->Player1FieldMaxBounds();
-  if (!preview_.ShowDebug(*manager_, kick, startPoint, blueMin, redMax)) return;
+  if (!manager_ || !preview_.ShowDebug(*manager_, kick, startPoint, _boundingBlueMin, _boundingRedMax)) return;
   CancelInvoke(kTurnOffBestPath);
   Invoke(kTurnOffBestPath, manager_->Cheats().TrajectoryPreviewLingerTime(), [this] { TurnOffBestPath(); });
 }

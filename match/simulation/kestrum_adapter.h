@@ -24,7 +24,9 @@
 // one-second tween of the camera's ball anchor to the ball, so the camera's
 // aim lags the ball. At match start the goal nets are told to react to the
 // ball's bone collider alone, and a single-player match mirrors player 1's
-// clock icon (its x scale made negative). Input without a manager, after the
+// clock icon (its x scale made negative). The match start also activates the
+// scene menu's match object and hands the ball the tuning store's virtual
+// radius. Input without a manager, after the
 // end or switched off by the tutorial is dropped.
 //
 // The overlay hears of the match from here too: its debug line is hidden and
@@ -140,8 +142,15 @@ class KestrumAdapter final : public engine::Component,
     ui::Image* player1ClockIcon = nullptr;
   };
 
+  // The scene objects of the match's menu: `match` is activated at every
+  // match start; may be null.
+  struct Menu {
+    engine::GameObject* match = nullptr;
+  };
+
   // The match scene's wiring and arena volumes.
   struct Scene {
+    Menu menu;
     KestrumManager::Gameplay gameplay;
     physics::Collider* goal0 = nullptr;
     physics::Collider* goal1 = nullptr;
@@ -349,6 +358,10 @@ class KestrumAdapter final : public engine::Component,
   std::unique_ptr<IOnboarding> onboarding_ = std::make_unique<NullOnboarding>();
   core::Subscription onboardingCompleted_;
   TrajectoryPreview preview_;
+  // The tuning store's player 0 minimum and player 1 maximum field bounds at
+  // the match start, which the debug preview stops at.
+  engine::Vector3 _boundingBlueMin;
+  engine::Vector3 _boundingRedMax;
   // The manager's score0 and score1 last shown; -1: none yet.
   int32_t _score0 = -1;
   int32_t _score1 = -1;

@@ -9,10 +9,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "match/front_end/presentation/gameplay_button.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_sync_target.h"
 #include "match/simulation/match_test_support.h"
@@ -20,8 +22,11 @@
 #include "match/simulation/netcode/netcode_format.h"
 #include "match/simulation/netcode/transmission.h"
 #include "match/simulation/onboarding.h"
+#include "match/tuning/world_tuning.h"
+#include "platform/engine/line_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace simulation {
 namespace {
@@ -243,6 +248,70 @@ TEST_F(MatchFlowTest, SameSeedSameBarrierLayoutOnBothClients) {
   }
 }
 
+TEST_F(MatchFlowTest, TheMatchStartActivatesTheMenusMatchAndHandsTheBallItsVirtualRadius) {
+  engine::GameObject* menu = match.A().host->GetScene().menu.match;
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->ActiveSelf());
+  tuning::CheatsMenuOf(match.A().world).Preferences().SetBallVirtualRadius(0.7f);
+  match.Play();
+  EXPECT_TRUE(menu->ActiveSelf());
+  EXPECT_FLOAT_EQ(match.ManagerA().ball->VirtualRadius(), 0.7f);
+  EXPECT_FLOAT_EQ(match.ManagerB().ball->VirtualRadius(), 0.4f) << "the production value";
+}
+
+// The built scene's clock label and individual-time bars, each shown under its rule.
+TEST_F(MatchFlowTest, TheScenesClockLabelAndIndividualBarsShowUnderTheirRules) {
+  for (const bool rulesOn : {false, true}) {
+    SCOPED_TRACE(rulesOn);
+    HeadlessMatch fresh;
+    tuning::CheatsMenu& cheats = tuning::CheatsMenuOf(fresh.A().world);
+    cheats.SetUseMatchDuration(rulesOn);
+    cheats.SetUseIndividualDuration(rulesOn);
+    fresh.Play();
+    fresh.Step(kStepsPerSecond);
+    const KestrumManager::Gameplay& scene = fresh.A().host->GetScene().gameplay;
+    ASSERT_NE(scene.clock, nullptr);
+    ASSERT_NE(scene.playerIndividualTimeView, nullptr);
+    ASSERT_NE(scene.opponentIndividualTimeView, nullptr);
+    EXPECT_EQ(scene.clock->GetGameObject().ActiveInHierarchy(), rulesOn);
+    EXPECT_EQ(scene.playerIndividualTimeView->GetGameObject().ActiveInHierarchy(), rulesOn);
+    EXPECT_EQ(scene.opponentIndividualTimeView->GetGameObject().ActiveInHierarchy(), rulesOn);
+    if (rulesOn) {
+      EXPECT_EQ(scene.clock->GetText(), std::to_string(static_cast<int>(fresh.ManagerA().RemainingTime())));
+    }
+  }
+}
+
+TEST_F(MatchFlowTest, AKickSwipeDrawsThePredictedPathAndItsShadowOnTheScenesLines) {
+  PlayToKickOff();
+  ASSERT_TRUE(match.ManagerA().player0->hasBall());
+  const TrajectoryPreview::Lines& lines = match.A().host->GetScene().previewLines;
+  ASSERT_NE(lines.bestPath, nullptr);
+  ASSERT_NE(lines.shadow, nullptr);
+  match.A().host->DisplayKickPrediction(KickInfo{{0.0f, 0.0f, 1.0f}, 1.0f, 0.4f, 0.0f});
+  ASSERT_GT(lines.bestPath->PositionCount(), 1);
+  ASSERT_EQ(lines.shadow->PositionCount(), lines.bestPath->PositionCount());
+  EXPECT_GT(lines.bestPath->GetPosition(lines.bestPath->PositionCount() - 1).z, lines.bestPath->GetPosition(0).z);
+  for (int i = 0; i < lines.shadow->PositionCount(); ++i) {
+    EXPECT_EQ(lines.shadow->GetPosition(i).y, 0.0f) << i;
+    EXPECT_EQ(lines.shadow->GetPosition(i).z, lines.bestPath->GetPosition(i).z) << i;
+  }
+}
+
+TEST_F(MatchFlowTest, TheDebugPathStopsAtTheFieldBoundsOfTheMatchStart) {
+  PlayToKickOff();
+  ASSERT_TRUE(match.ManagerA().player0->hasBall());
+  tuning::CheatsPreferences& prefs = tuning::CheatsMenuOf(match.A().world).Preferences();
+  const Vector3 startMax = prefs.Player1FieldMaxBounds();
+  prefs.SetPlayer1FieldMaxBounds({startMax.x, startMax.y, 0.0f});
+  KestrumAdapter& host = *match.A().host;
+  host.DisplayDebug({0.0f, 5.0f, 10.0f}, match.ManagerA().ball->viewPosition);
+  const engine::LineRenderer* debug = host.GetScene().previewLines.bestPathDebug;
+  ASSERT_NE(debug, nullptr);
+  ASSERT_GT(debug->PositionCount(), 0);
+  EXPECT_GT(debug->GetPosition(debug->PositionCount() - 1).z, 5.0f);
+}
+
 TEST_F(MatchFlowTest, PlayWithoutCleanupReplacesTheEarlierManager) {
   match.Play();
   KestrumManager* first = match.A().host->Manager();
@@ -367,7 +436,10 @@ class OneStepOnboarding final : public IOnboarding, public IOnboardingStep {
   IOnboardingStep* CurrentStep() const override { return const_cast<OneStepOnboarding*>(this); }
   core::Event<IOnboardingStep&>& OnStepChange() override { return stepChange; }
   core::Event<>& OnOnboardingCompleted() override { return done; }
-  void Initialize(KestrumManager&) override { ++initialized; }
+  void Initialize(KestrumManager& manager) override {
+    ++initialized;
+    if (onInitialize) onInitialize(manager);
+  }
   void NextStep() override {}
   const OnboardingStepSettings& Settings() const override { return settings; }
   void UpdateStep() override { ++updates; }
@@ -378,6 +450,7 @@ class OneStepOnboarding final : public IOnboarding, public IOnboardingStep {
   core::Event<> done;
   int initialized = 0;
   int updates = 0;
+  std::function<void(KestrumManager&)> onInitialize;
 };
 
 TEST(TutorialStepTest, TheFirstStepAppliesAtInitializeAndCompletionRestoresTheGoalTarget) {
@@ -408,6 +481,35 @@ TEST(TutorialStepTest, TheFirstStepAppliesAtInitializeAndCompletionRestoresTheGo
   EXPECT_EQ(fixture.cheats.Goals(), 5);
   EXPECT_TRUE(manager.player0->GetStaminaManagement().IsStaminaConsumptionActive());
   EXPECT_FALSE(manager.ShowGoalTextOnGoal) << "the other switches keep the last step's values";
+}
+
+// The driver and the tutorial cache disagree here (the driver unfinished, the cache finished), so the order shows.
+TEST(TutorialStepTest, TheDriverIsInitializedBeforeTheBarriersAndThePowerUpsAreConsidered) {
+  testing::MatchFixture fixture(gameplay_data::Team::A, /*single_player=*/true);
+  core::BarriersConfiguration barriers;
+  barriers.SetUseBarriers(true);
+  barriers.SetUnitSize(testing::Candidates({0.45f}, {1.8f}, {0.3f}));
+  core::BarrierConfiguration entry;
+  entry.SetPlacement(testing::Candidates({1}, {0}, {-6}));
+  entry.SetQuantity({2});
+  entry.SetRotation({0});
+  entry.SetReflection({1});
+  barriers.SetInstances({entry});
+  fixture.SetBarriers(barriers);
+  fixture.SetPowerUpsEnabled(true);
+  OneStepOnboarding onboarding;
+  size_t barriersAtInitialize = 99;
+  bool powerUpsAtInitialize = true;
+  onboarding.onInitialize = [&](KestrumManager& manager) {
+    barriersAtInitialize = manager.barriers.size();
+    powerUpsAtInitialize = manager.GetPowerUpManager() != nullptr;
+  };
+  fixture.onboarding = &onboarding;
+  KestrumManager& manager = fixture.Start();
+  EXPECT_EQ(barriersAtInitialize, 0u);
+  EXPECT_FALSE(powerUpsAtInitialize);
+  EXPECT_EQ(manager.barriers.size(), 2u);
+  EXPECT_NE(manager.GetPowerUpManager(), nullptr);
 }
 
 // A bot that counts its steps.

@@ -46,6 +46,17 @@ void ParameterTunning::Initialize(const std::string& name, float value, std::fun
   }
 }
 
+void ParameterTunning::Bind(const std::string& name, std::function<float()> read, std::function<void(float)> action) {
+  read_ = std::move(read);
+  Initialize(name, read_ ? read_() : 0.0f, std::move(action));
+}
+
+void ParameterTunning::Reload() {
+  if (!read_) return;
+  appliedValue = defaultValue = read_();
+  SetValue(defaultValue);
+}
+
 float ParameterTunning::Value() const {
   if (!refs_.valueText) return appliedValue;
   return ReadInvariant(refs_.valueText->GetText()).value_or(appliedValue);
@@ -127,6 +138,10 @@ void KestrumCalibration::Commit() {
 void KestrumCalibration::Restore() {
   for (ParameterTunning* row : Rows()) row->Restore();
   Commit();
+}
+
+void KestrumCalibration::Reload() {
+  for (ParameterTunning* row : Rows()) row->Reload();
 }
 
 ParameterTunning* KestrumCalibration::Get(const std::string& name) const {

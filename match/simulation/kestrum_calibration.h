@@ -49,6 +49,11 @@ class ParameterTunning final : public engine::Component {
   void SetTemplateReferences(const TemplateReferences& references) { refs_ = references; }
 
   void Initialize(const std::string& name, float value, std::function<void(float)> apply);
+  // Initialize with `read`'s value, kept so that Reload can read it again.
+  void Bind(const std::string& name, std::function<float()> read, std::function<void(float)> apply);
+  // A bound row takes its source's current value as its applied and default
+  // value; an unbound row keeps its own.
+  void Reload();
   // The number in the text field; the applied value while the text is not a
   // number.
   float Value() const;
@@ -72,6 +77,7 @@ class ParameterTunning final : public engine::Component {
 
   TemplateReferences refs_;
   std::function<void(float)> apply;
+  std::function<float()> read_;
   float appliedValue = 0.0f;
   float defaultValue = 0.0f;
   core::Subscription edited_;
@@ -107,6 +113,8 @@ class KestrumCalibration final : public engine::Component, public netcode::IHasS
   void Restore();
   // The first row of that name, or null.
   ParameterTunning* Get(const std::string& name) const;
+  // Reload on every row, in row order.
+  void Reload();
   void TesstB() {}
   // A peer's (or the echoed) panel: every row's value read, then applied;
   // false (logged, nothing changed) unless `data` holds one finite float per row.

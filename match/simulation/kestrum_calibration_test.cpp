@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/simulation/headless_match.h"
+#include "match/tuning/world_tuning.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
@@ -171,6 +172,50 @@ TEST(CalibrationMatchTest, ACommitAppliesFromTheRelay) {
   match.Step();
   EXPECT_EQ(applied[0], (std::vector<float>{2.5f}));
   EXPECT_EQ(applied[1], KestrumSyncTarget::kDebugBuild ? std::vector<float>{2.5f} : std::vector<float>{});
+}
+
+// The panel the scene builds: its rows are the tuning store's mode-D input
+// constants, and a commit reaches the store of both clients.
+TEST(CalibrationMatchTest, TheScenesPanelCommitsItsConstantsToBothClients) {
+  HeadlessMatch match;
+  match.Play();
+  KestrumCalibration* a = match.A().host->GetScene().gameplay.calibration;
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(a->Get("ModeD_KT"), nullptr);
+  EXPECT_FLOAT_EQ(a->Get("ModeD_KT")->Value(), 3.0f) << "the store's value";
+  a->Get("ModeD_KT")->SetValue(2.5f);
+  a->Commit();
+  match.Step();
+  EXPECT_FLOAT_EQ(tuning::CheatsMenuOf(match.A().world).ModeD_KT(), 2.5f);
+  EXPECT_FLOAT_EQ(tuning::CheatsMenuOf(match.B().world).ModeD_KT(), KestrumSyncTarget::kDebugBuild ? 2.5f : 3.0f);
+}
+
+// A match whose remote input constants differ from the production ones: the
+// rows show them, an apply of one edited row keeps the others, and a restore
+// returns to them rather than to the values of the scene's build.
+TEST(CalibrationMatchTest, TheScenesPanelShowsAndRestoresTheMatchsRemoteConstants) {
+  HeadlessMatch match;
+  core::RemoteConfig record = *match.A().configuration.RemoteConfig();
+  core::GameplayRemoteConfiguration gameplay = record.Gameplay();
+  core::GameplayInputConfiguration input = gameplay.InputConfiguration();
+  input.SetKT(2.5f);
+  input.SetKL(30.0f);
+  gameplay.SetInputConfiguration(input);
+  record.SetGameplay(gameplay);
+  match.A().configuration.UpdateRemoteConfiguration(std::make_shared<core::RemoteConfig>(record));
+  match.Play();
+  KestrumCalibration& a = *match.A().host->GetScene().gameplay.calibration;
+  tuning::CheatsMenu& cheats = tuning::CheatsMenuOf(match.A().world);
+  EXPECT_FLOAT_EQ(a.Get("ModeD_KT")->Value(), 2.5f);
+  EXPECT_FLOAT_EQ(a.Get("ModeD_KT")->AppliedValue(), 2.5f);
+  a.Get("ModeD_KL")->SetValue(35.0f);
+  a.Apply();
+  EXPECT_FLOAT_EQ(cheats.ModeD_KL(), 35.0f);
+  EXPECT_FLOAT_EQ(cheats.ModeD_KT(), 2.5f) << "an untouched row applies the value in play";
+  a.Restore();
+  match.Step();
+  EXPECT_FLOAT_EQ(cheats.ModeD_KL(), 30.0f);
+  EXPECT_FLOAT_EQ(cheats.ModeD_KT(), 2.5f);
 }
 
 }  // namespace

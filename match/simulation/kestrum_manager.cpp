@@ -126,26 +126,25 @@ void KestrumManager::Initialize(gameplay_data::Team localTeam, const Gameplay& g
   DrawRandomStartingPlayer();
   if (cameraman_) cameraman_->SetState(_localTeam == gameplay_data::Team::A ? "Player0" : "Player1");
 
+  CreateBot();
   events_ = std::make_unique<GameplayEventsExposer>(
       *this, _gameplay.soccerInputModule ? *_gameplay.soccerInputModule : kNoInput);
   CreateShotMechanics();
-  const bool finished = PlayerFinishedTutorial();
-  if ((!_onboarding || _onboarding->Completed()) && !finished && !_gameplay.tapToMoveMarkerTemplate.empty()) {
-    tapToMoveHint_ = std::make_unique<front_end::TapToMoveHint>();
-    tapToMoveHint_->Initialize(_gameplay.tapToMoveMarkerTemplate, GetWorld(), *this);
-  }
-  if (configuration_->RemoteConfig()->Gameplay().Barriers().UseBarriers()) SpawnBarriers();
-  if (IsSandbox() || (finished && configuration_->RemoteConfig()->Gameplay().PowerUps().Enabled())) {
-    StartPowerUps();
-  }
-  CreateBot();
-  // After the bot, which a step's own bot replaces.
+  // After the bot, which a step's own bot replaces, and before the barriers, power-ups and hint are considered.
   if (_onboarding && !_onboarding->Completed()) {
     onboardingStep_ = _onboarding->OnStepChange().Subscribe(
         [this](IOnboardingStep& step) { UpdateOnboardingSettings(step.Settings()); });
     onboardingCompleted_ = _onboarding->OnOnboardingCompleted().Subscribe([this] { ResetOnboardingSettings(); });
     _onboarding->Initialize(*this);
     if (IOnboardingStep* step = _onboarding->CurrentStep()) UpdateOnboardingSettings(step->Settings());
+  }
+  const bool finished = PlayerFinishedTutorial();
+  const auto& remote = configuration_->RemoteConfig()->Gameplay();
+  if (IsSandbox() || (finished && remote.Barriers().UseBarriers())) SpawnBarriers();
+  if (IsSandbox() || (finished && remote.PowerUps().Enabled())) StartPowerUps();
+  if ((!_onboarding || _onboarding->Completed()) && !finished && !_gameplay.tapToMoveMarkerTemplate.empty()) {
+    tapToMoveHint_ = std::make_unique<front_end::TapToMoveHint>();
+    tapToMoveHint_->Initialize(_gameplay.tapToMoveMarkerTemplate, GetWorld(), *this);
   }
 }
 
@@ -337,6 +336,10 @@ void KestrumManager::OnTrajectoryPreviewReachedGoal(const TrajectoryPreviewInter
 
 void KestrumManager::OnTrajectoryPreviewHidden() {
   if (!TrajectoryPreviewHidden.Empty()) TrajectoryPreviewHidden.Raise();
+}
+
+void KestrumManager::OnMatchStart() {
+  if (!MatchStarted.Empty()) MatchStarted.Raise();
 }
 
 void KestrumManager::OnPlayerMoved(Player& player) {

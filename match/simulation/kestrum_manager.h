@@ -10,14 +10,16 @@
 // the players their soccer stats (after the debug stat override), lays out
 // the barriers when the remote configuration enables them, creates the
 // events facade and schedules the first kick-off 3 s later (player 0 on the
-// ball in an online match). A goal switches the goal nets' bone animations
-// on until the next kick-off reset. A goal resets after 1.2 s, an out after 0.3 s;
-// the goal target ends the match at a reset, the time rule (at differing
-// scores) and a forfeit on the next fixed step; the end report goes once to
-// the match client, after which the fixed step does nothing. State-sync messages
-// leave through SendSync (folded, reliable, to the packet sender the host
-// sets; nothing in a single-player match) and a sender that needs a message's
-// effect at once hands it to ApplyLocally (the host's sync target). The
+// ball in an online match). Barriers need the finished tutorial as
+// power-ups do; an unfinished tutorial driver is initialized before both.
+// A goal switches the goal nets' bone animations on until the next kick-off
+// reset. A goal resets after 1.2 s, an out after 0.3 s; the goal target ends
+// the match at a reset, the time rule (at differing scores) and a forfeit on
+// the next fixed step; the end report goes once to the match client, after
+// which the fixed step does nothing. State-sync messages leave through
+// SendSync (folded, reliable, to the packet sender the host sets; nothing in
+// a single-player match) and a sender that needs a message's effect at once
+// hands it to ApplyLocally (the host's sync target). The
 // manager also owns the shot mechanics: the special-power shot (disabled
 // until the host puts another in place, and again at each tutorial step),
 // each player's quick-shot triggers (stepped every fixed step while the
@@ -337,6 +339,8 @@ class KestrumManager final : public engine::Component,
   void OnTrajectoryPreviewReachedGoal(const TrajectoryPreviewIntersectedGoalEvent& event);
   void OnTrajectoryPreviewHidden();
   void OnPlayerMoved(Player& player);
+  // Raises MatchStarted; the host's match start raises it directly instead.
+  void OnMatchStart();
 
   // ---- Look-ups.
   gameplay_data::Team LocalTeam() const { return _localTeam; }
@@ -383,6 +387,7 @@ class KestrumManager final : public engine::Component,
   void SetIsSinglePlayer(bool singlePlayer) { isSinglePlayer_ = singlePlayer; }
   bool IsBotMatch() const { return isBotMatch_; }
   bool IsSandbox() const { return false; }
+  bool IsSandboxEnvironment() const { return false; }
   float RemainingTime() const { return remainingTime; }
   const Gameplay& GetGameplay() const { return _gameplay; }
   MatchContext& Context() const { return *matchContext_; }

@@ -99,6 +99,17 @@ TEST(KestrumManager, TheClockRunsDownEveryFixedStepAndBelowZero) {
   EXPECT_NEAR(m.RemainingTime(), 1.0f - 90.0f / 60.0f, 1e-3f);
 }
 
+TEST(KestrumManager, OnMatchStartRaisesMatchStarted) {
+  testing::MatchFixture match;
+  KestrumManager& m = match.Start();
+  m.OnMatchStart();
+  int raised = 0;
+  core::Subscription counting = m.MatchStarted.Subscribe([&raised] { ++raised; });
+  m.OnMatchStart();
+  EXPECT_EQ(raised, 1);
+  EXPECT_FALSE(m.IsSandboxEnvironment());
+}
+
 TEST(KestrumManager, TheClockLabelAndTheIndividualBarsShowOnlyUnderTheirRules) {
   for (const bool rulesOn : {false, true}) {
     SCOPED_TRACE(rulesOn);

@@ -223,6 +223,8 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   void UpdateDetectorRangeSize(engine::GameObject* detector);
   // ---- State messages.
   void TrySyncPlayer();
+  // The same send as TrySyncPlayer; nothing in the match calls it.
+  void SyncRoutine() { TrySyncPlayer(); }
   // This player's state as a SyncPlayer carries it.
   netcode::SyncPlayer MakeSyncPlayer() const;
   // Sends the manager's ball as it is now; always reliable, whatever the flag.

@@ -482,6 +482,16 @@ TEST(PlayerStateMessages, ALocalPlayerSendsItsStateEveryStepAndOnFreezing) {
   }
 }
 
+TEST(PlayerStateMessages, TheSyncRoutineSendsThePlayersStateAsTrySyncPlayerDoes) {
+  testing::MatchFixture match;
+  match.Start();
+  match.P0().placement = {1.0f, 0.0f, -5.0f};
+  match.P0().SyncRoutine();
+  ASSERT_EQ(match.Sent<netcode::SyncPlayer>().size(), 1u);
+  EXPECT_EQ(match.Sent<netcode::SyncPlayer>().back()->placement, match.P0().placement);
+  EXPECT_FALSE(match.outbox.back().echo);
+}
+
 TEST(PlayerStateMessages, APalmSendsTheBallsStateTwoStepsLater) {
   testing::MatchFixture match;
   match.Start();
