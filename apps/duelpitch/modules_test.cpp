@@ -27,6 +27,7 @@
 #include "platform/native/attribution_sdk.h"
 #include "platform/native/native_popup_manager.h"
 #include "platform/native/social_login_sdk.h"
+#include "platform/ui/event_system.h"
 #include "platform/net/http_client.h"
 #include "services/ab_tests.h"
 #include "services/panic_system.h"
@@ -304,19 +305,27 @@ TEST(ProgramModules, EachModuleFallsBackOffline) {
        engine::QualitySettings::Of(world).GetQualityLevel() == kBuiltinQuality},
       {"ads: the module's own switch on by default",
        services::RemoteConfig::Get<services::OrvoAdsConfigs>(world, "OrvoAds", services::OrvoAdsConfigs{}).enable},
-      {"ads: the bridge started over the desktop library",
-       ads->started.size() == 1 && ads->started[0] == kDesktopAdsProject},
+      {"ads: the bridge not started, the build naming no project", ads->started.empty()},
       {"attribution: started once, within its first days", attribution->starts.size() == 1},
+      // 2.5 mm at the phone screen's 440 dpi: 43.3 pixels, rounded.
+      {"UI: a drag starts after the same finger travel on every density",
+       ui::EventSystem::Current(world) != nullptr && ui::EventSystem::Current(world)->PixelDragThreshold() == 43.0f},
   };
   for (const Row& row : rows) EXPECT_TRUE(row.holds) << row.module;
 }
 
 TEST(ProgramModules, ARewardedVideoWatchedFromTheHubGrantsItsRewardOnce) {
-  // Ads on, and a player below the tours' coin limits for a free-coins video.
-  BootedClient client(false, nullptr, [](testing_support::StartupAnswers& answers) {
-    answers.remoteConfigs["EnableAds"] = true;
-    answers.playerMembers["softCurrency"] = 20;
-  });
+  // Ads on, a player below the tours' coin limits for a free-coins video, and a build that names an ads project (the
+  // shipped one names none, so its bridge never reports a video's end).
+  BootSettings settings;
+  settings.adsModuleProject = "duelpitch-desktop";
+  BootedClient client(
+      false, nullptr,
+      [](testing_support::StartupAnswers& answers) {
+        answers.remoteConfigs["EnableAds"] = true;
+        answers.playerMembers["softCurrency"] = 20;
+      },
+      settings);
   int rewards = 0;
   client.Backend().AnswerBy(services::AdsWrapper::kVideoWatchedRoute, [&rewards](const core::Json&) {
     ++rewards;

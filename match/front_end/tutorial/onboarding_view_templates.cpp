@@ -18,6 +18,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/framework/smart_text.h"
 
 namespace front_end {
 
@@ -69,7 +70,7 @@ void BuildOnboardingSceneObjects(engine::GameObject& parent, simulation::Kestrum
   auto* fastSlow = AddView<FastSlowSwipesOnboardingStepView>(*viewRoot, "FastSlowSwipesStep");
   // Beside the views: a marker row clears its object's children.
   engine::GameObject* hint = world.CreateGameObject("OnboardingHint", &parent);
-  hint->AddComponent<OnboardingMessage>()->Setup(hint->AddComponent<ui::Text>(), nullptr);
+  hint->AddComponent<OnboardingMessage>()->Setup(hint->AddComponent<framework::SmartText>(), nullptr);
   fastSlow->Setup(AddMarkers(*fastSlow), hint->GetComponent<OnboardingMessage>());
   auto* dive = AddView<DiveMechanicOnboardingStepView>(*viewRoot, "DiveMechanicStep");
   DiveMechanicOnboardingStepView::SceneObjects diveObjects;

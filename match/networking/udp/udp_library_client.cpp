@@ -65,7 +65,11 @@ UdpLibraryClient::~UdpLibraryClient() {
 
 bool UdpLibraryClient::Connected() const { return connection_ != nullptr && connection_->Live(); }
 
-int32_t UdpLibraryClient::Ping() const { return Connected() ? connection_->Latency() : -1; }
+int32_t UdpLibraryClient::Ping() const {
+  if (!connection_) return -1;
+  // A link that just ended still has its connection while its disconnect is handled: its last figure.
+  return Connected() ? connection_->Latency() : last_ping_;
+}
 
 void UdpLibraryClient::Connect(const std::string& host, int32_t port, std::function<void()> success,
                                std::function<void(int32_t)> failure) {
@@ -199,6 +203,7 @@ void UdpLibraryClient::Poll() {
     return;
   }
   if (host_) CountLostPackets();
+  if (Connected()) last_ping_ = connection_->Latency();
 }
 
 void UdpLibraryClient::Flush() {
@@ -232,6 +237,7 @@ void UdpLibraryClient::HandleReceive(net::UdpEvent& event) {
 
 void UdpLibraryClient::Accept() {
   connection_ = std::make_shared<UdpLibraryNetworkConnection>(config_, host_, *peer_, writer_);
+  last_ping_ = connection_->Latency();
   state_ = LinkState::kConnected;
   std::function<void()> success = std::exchange(pending_success_, nullptr);
   pending_failure_ = nullptr;
@@ -249,8 +255,10 @@ void UdpLibraryClient::HandleDisconnect() {
   } else if (connection_) {
     subscribed_ = false;
     DropKept();
-    connection_.reset();
+    const std::shared_ptr<UdpLibraryNetworkConnection> ended = connection_;
     on_disconnected_.Raise();
+    // Unless a handler connected again.
+    if (connection_ == ended) connection_.reset();
   }
 }
 

@@ -13,7 +13,9 @@
 // packet of an id being kept (KeepUntilHandled) that has no handler yet is
 // copied and handed to its handler at the first poll after it is
 // registered, before anything newer of that id.
-// Ping is the round-trip time (udp_transport.h), -1 without a connection.
+// Ping is the round-trip time (udp_transport.h), -1 without a connection;
+// while OnDisconnectedHandler runs the ended link is still held, and Ping
+// reads its last round trip.
 // The client must outlive its poll: an owner whose callback ends the link
 // releases the client on a later frame, never inside the callback.
 // Frame-loop only.
@@ -168,6 +170,7 @@ class UdpLibraryClient final : public networking::IClient {
   bool kept_overflow_logged_ = false;
   core::Event<> on_disconnected_;
   core::Event<int32_t> on_error_;
+  int32_t last_ping_ = -1;  // the link's latest round trip, kept for a handler of its end
   uint64_t packets_lost_ = 0;
   uint32_t peer_lost_seen_ = 0;
   net::UdpEvent event_;  // reused by every service

@@ -281,8 +281,15 @@ TEST_F(UdpTransportTest, LinkEndsReachOnlyTheSideThatDidNotAskForThem) {
   ASSERT_TRUE(ConnectAndWait(staying).succeeded);
   int leaving_lost = 0;
   int staying_lost = 0;
+  // The handler runs before the connection is forgotten: it still reads the link's last ping.
+  bool held_in_handler = false;
+  int32_t ping_in_handler = -1;
   auto s1 = leaving.OnDisconnectedHandler().Subscribe([&] { ++leaving_lost; });
-  auto s2 = staying.OnDisconnectedHandler().Subscribe([&] { ++staying_lost; });
+  auto s2 = staying.OnDisconnectedHandler().Subscribe([&] {
+    ++staying_lost;
+    held_in_handler = staying.Connection() != nullptr;
+    ping_in_handler = staying.Ping();
+  });
 
   leaving.Disconnect();
   ASSERT_TRUE(PumpUntil([&] { return disconnected_ids_.size() == 1; }));
@@ -291,7 +298,10 @@ TEST_F(UdpTransportTest, LinkEndsReachOnlyTheSideThatDidNotAskForThem) {
   PumpRounds(20);
   EXPECT_EQ(leaving_lost, 0);
   EXPECT_EQ(staying_lost, 1);
+  EXPECT_TRUE(held_in_handler);
+  EXPECT_GE(ping_in_handler, 0);
   EXPECT_FALSE(staying.Connected());
+  EXPECT_EQ(staying.Connection(), nullptr);
   EXPECT_EQ(staying.Ping(), -1);
   EXPECT_EQ(server_.ConnectionPool().ConnectionsCount(), 0);
 }
