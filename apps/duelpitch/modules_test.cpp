@@ -83,7 +83,7 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
   {
     BootedClient client(
         false, nullptr, {},
-        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}});
+        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}, {}});
     ClientDriver driver(client);
     ASSERT_EQ(client.ShowMainHub(), 0);
     ASSERT_TRUE(driver.Until([&] { return !StoredDocument(client.World()).empty(); })) << "nothing was downloaded";
@@ -98,7 +98,7 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
   }
   {
     // Offline: the download fails, and the stored document of the last run stays in force from the start.
-    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}, {}, {}, {}, {}, {}});
+    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}, {}, {}, {}, {}, {}, {}});
     engine::World& world = client.World();
     EXPECT_EQ(engine::QualitySettings::Of(world).GetQualityLevel(), kDocumentQuality);
     ASSERT_EQ(client.ShowMainHub(), 0);
@@ -112,7 +112,7 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
     stand_in.SetDocument(nlohmann::ordered_json::array({1, 2}));
     BootedClient client(
         false, nullptr, {},
-        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}});
+        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}, {}});
     ClientDriver driver(client);
     ASSERT_EQ(client.ShowMainHub(), 0);
     ASSERT_TRUE(driver.Until([&] { return stand_in.Downloads() == 2u; })) << "the second download was not made";
@@ -226,7 +226,7 @@ TEST(ProgramModules, NoDocumentArrivesWithoutTheServicesCredentials) {
     SCOPED_TRACE(c.name);
     const AccountFolder account;
     BootedClient client(false, nullptr, {},
-                        BootSettings{account.Path(), stand_in.Url(), c.user, c.password, {}, {}, {}, {}});
+                        BootSettings{account.Path(), stand_in.Url(), c.user, c.password, {}, {}, {}, {}, {}});
     ClientDriver driver(client);
     ASSERT_EQ(client.ShowMainHub(), 0);
     refusals += c.refusals;
@@ -255,12 +255,12 @@ TEST(ProgramModules, ThePanicMessageOfTheStoredDocumentShowsAtTheNextStartOfflin
   {
     BootedClient client(
         false, nullptr, {},
-        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}});
+        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}, {}});
     ClientDriver driver(client);
     ASSERT_TRUE(driver.Until([&] { return !PopupTitles(client.World()).empty(); })) << "no panic message shown";
     EXPECT_EQ(PopupTitles(client.World()), std::vector<std::string>{"Maintenance"});
   }
-  BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}, {}, {}, {}, {}, {}});
+  BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}, {}, {}, {}, {}, {}, {}});
   client.RunFrame();
   EXPECT_EQ(PopupTitles(client.World()), std::vector<std::string>{"Maintenance"});
 }
@@ -273,7 +273,7 @@ TEST(ProgramModules, ThePanicMessageEndsTheBootNamingItsPopup) {
       {{"OrvoPanicMessage", {{"Enabled", true}, {"Title", "T"}, {"Message", "M"}, {"PositiveButton", "OK"}}}});
   BootedClient client(
       false, nullptr, {},
-      BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}});
+      BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}, {}});
   ::testing::internal::CaptureStderr();
   const int result = client.ShowMainHub();
   const std::string printed = ::testing::internal::GetCapturedStderr();

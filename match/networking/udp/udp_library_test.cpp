@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <enet/enet.h>
+
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -272,6 +276,52 @@ TEST_F(UdpTransportTest, AConnectNobodyAnswersFailsWith520) {
   EXPECT_TRUE(PumpUntil([&] { return outcome.Done(); }, 20000));
   EXPECT_EQ(outcome.failure, 520);
   EXPECT_FALSE(outcome.succeeded);
+}
+
+// A connect to a port where nobody answers makes the settings' MaxConnectAttempts attempts, each one request from a
+// socket of its own, the next when the last went unanswered for the attempt's wait; then it fails with 520, once.
+TEST_F(UdpTransportTest, AConnectNobodyAnswersMakesItsAttemptsThenFailsWith520) {
+  const ENetSocket silent = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+  ASSERT_NE(silent, ENET_SOCKET_NULL);
+  ENetAddress address{};
+  ASSERT_EQ(enet_address_set_host_ip(&address, "127.0.0.1"), 0);
+  ASSERT_EQ(enet_socket_bind(silent, &address), 0);
+  enet_socket_set_option(silent, ENET_SOCKOPT_NONBLOCK, 1);
+  ENetAddress bound{};
+  ASSERT_EQ(enet_socket_get_address(silent, &bound), 0);
+  int requests = 0;
+  std::set<uint16_t> sockets;
+  const auto take_requests = [&] {
+    std::array<uint8_t, 2048> bytes{};
+    ENetBuffer buffer{bytes.data(), bytes.size()};
+    ENetAddress from{};
+    while (enet_socket_receive(silent, &from, &buffer, 1) > 0) {
+      ++requests;
+      sockets.insert(from.port);
+    }
+  };
+  for (const int32_t attempts : {1, 3, 5}) {
+    SCOPED_TRACE(attempts);
+    requests = 0;
+    sockets.clear();
+    networking::UdpLibraryConfig config;  // the match's 10 s link time-out: each attempt waits its full second
+    config.MaxConnectAttempts = attempts;
+    UdpLibraryClient& client = AddClient(config);
+    const ConnectOutcome& outcome = Connect(client, bound.port);
+    for (int made = 1; made <= attempts; ++made) {
+      take_requests();
+      EXPECT_EQ(requests, made);
+      EXPECT_FALSE(outcome.Done());
+      net::UdpHost::AdvanceClock(UdpLibraryClient::kConnectAttemptMs);
+      world_.RunFrame(1.0f / 60.0f);
+    }
+    take_requests();
+    EXPECT_EQ(requests, attempts);
+    EXPECT_EQ(sockets.size(), static_cast<size_t>(attempts));
+    EXPECT_EQ(outcome.failure, 520);
+    EXPECT_FALSE(outcome.succeeded);
+  }
+  enet_socket_destroy(silent);
 }
 
 TEST_F(UdpTransportTest, LinkEndsReachOnlyTheSideThatDidNotAskForThem) {
