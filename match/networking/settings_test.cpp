@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/json/json_object_extensions.h"
-#include "platform/legacy_net/network_transport.h"
 #include "match/networking/api.h"
 #include "match/networking/gameplay_remote_config.h"
 #include "match/networking/networking_config.h"
+#include "platform/legacy_net/network_transport.h"
 
 namespace networking {
 namespace {

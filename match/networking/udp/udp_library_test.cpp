@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <enet/enet.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
