@@ -56,7 +56,8 @@ std::variant<ServerConfigCollection, std::string> ReadConfigs(const gameplay_dat
                                                               core::MetagameConfigLoader& loader,
                                                               const protos::MetagameGetResponse& answer) {
   const Json files = FilesOf(answer, loader.ConfigTypes());
-  const core::ConfigFilesResult result = loader.ApplyFiles(files, true);
+  // The download's failure is reported by its caller: no line per failing type here.
+  const core::ConfigFilesResult result = loader.ApplyFiles(files, false);
   if (!result.ok) return FailureCode(files, result);
   try {
     auto items = std::make_shared<gameplay_data::ItemConfigCollection>();

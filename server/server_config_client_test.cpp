@@ -146,6 +146,10 @@ TEST_F(ServerConfigClientTest, AnyFailingFileFailsTheDownload) {
     ASSERT_TRUE(std::holds_alternative<std::string>(outcome)) << c.what;
     EXPECT_EQ(std::get<std::string>(outcome), c.code) << c.what;
   }
+  // The match server applies the files without the client's line per failing type.
+  for (const core::LogEvent& event : sink_->Events()) {
+    EXPECT_EQ(event.message_template.find("configName:"), std::string::npos) << event.message_template;
+  }
 }
 
 // Stored copies that are damaged (not JSON, or no catalogue) while the backend calls them current: they are dropped

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/engine/world.h"
+#include "platform/native/url_opener.h"
 #include "services/ab_tests.h"
 #include "services/framework/player_profile.h"
 #include "services/framework/text_parsing.h"
@@ -52,11 +53,25 @@ void AddIfMissing(native::SupportPairs& pairs, const std::string& key, const std
   if (!present) pairs.emplace_back(key, value);
 }
 
+// Below the needed version the support web site's FAQ page opens in the browser instead of the SDK's screens.
+void OpenFaqPage(engine::World& world) {
+  const CustomerSupportData* data = ModuleSettings<CustomerSupportData>::Data(world);
+  // The site is the support domain's: without one there is no page to open.
+  if (!data || data->SupportDomain.empty()) {
+    world.GetConsole().LogWarning("[CustomerSupport] CustomerSupportData names no SupportDomain, no FAQ page opens");
+    return;
+  }
+  native::UrlOpenerOf(world).OpenURL("https://" + data->SupportDomain + "/a/" + data->SupportAppName + "/?p=ios");
+}
+
 // The steps shared by the three screens; false when the screen must not open.
 bool PrepareScreen(engine::World& world, const std::string& log_text, const std::string& event,
                    const std::string& placement) {
   Log(world, log_text);
-  if (!VersionSupported(world)) return false;
+  if (!VersionSupported(world)) {
+    OpenFaqPage(world);
+    return false;
+  }
   telemetry::Analytics::SendEvent(world, event, {{"placement", placement}});
   return true;
 }

@@ -9,7 +9,8 @@
 // value. The SDK's keys come from the settings asset "CustomerSupportData"
 // and are never logged; without a key or a domain there (the built-in
 // asset names neither) the SDK is not installed, with a warning. Before Initialize the OS version is unknown and
-// counts as too old: screens are not opened and no metadata is set.
+// counts as too old: no metadata is set, and the screens open the support web site's FAQ page for the app in the
+// browser instead ("https://<SupportDomain>/a/<SupportAppName>/?p=ios"; nothing without a domain).
 // Every line is written to the console as "[CustomerSupport] <message>".
 // Per world; frame-loop only.
 

@@ -7,6 +7,7 @@
 
 #include "platform/native/monitoring_library.h"
 #include "platform/native/support_sdk.h"
+#include "platform/native/url_opener.h"
 #include "services/ab_tests.h"
 #include "services/framework/player_profile.h"
 #include "services/remote_config_test_support.h"
@@ -96,6 +97,27 @@ TEST_F(CustomerSupportTest, ScreensReportTheirPlacementAndCarryThePlayersIdentif
   EXPECT_EQ(fields, (std::vector<std::string>{"player_id=sl:player-9", "facebook_id=sl:fb-1", "adid=sl:ad-1",
                                               "fiu=sl:fiu-1", "activation_date=sl:2026-01-02"}));
   EXPECT_TRUE(world.GetConsole().Contains(engine::LogType::kLog, "[CustomerSupport] Will show FAQs"));
+}
+
+// Before Initialize the version counts as too old: each screen opens the web site's FAQ page instead, with no analytics
+// and no SDK screen; without a domain nothing opens.
+TEST_F(CustomerSupportTest, BeforeInitializeTheScreensOpenTheFaqPageInTheBrowser) {
+  const auto opener = std::make_shared<native::DesktopUrlOpener>();
+  native::InstallUrlOpener(world, opener);
+  CustomerSupport::Show(world, "banned");
+  CustomerSupport::ShowFAQSection(world, "settings", "section-3");
+  CustomerSupport::ShowSingleFAQ(world, "tour", "question-4");
+  EXPECT_EQ(opener->opened, std::vector<std::string>(3, "https://support.example/a/duel/?p=ios"));
+  EXPECT_TRUE(sink->events.empty());
+  EXPECT_TRUE(sdk->screens.empty());
+
+  engine::World bare;
+  const auto bare_opener = std::make_shared<native::DesktopUrlOpener>();
+  native::InstallUrlOpener(bare, bare_opener);
+  ModuleResources::Of(bare).SetText(CustomerSupportData::kTypeName, R"({"SupportAppName": "duel"})");
+  CustomerSupport::Show(bare, "banned");
+  EXPECT_TRUE(bare_opener->opened.empty());
+  EXPECT_TRUE(bare.GetConsole().Contains(engine::LogType::kWarning, "names no SupportDomain"));
 }
 
 TEST_F(CustomerSupportTest, MetadataKeepsTheFirstValueOfEachKey) {

@@ -30,6 +30,7 @@
 #include "app/startup/startup_failure_popups.h"
 #include "app/startup/trusted_clock_servers.h"
 #include "assets/audio/audio_collection_factory.h"
+#include "assets/effects/dpi_drag_threshold.h"
 #include "assets/items/art_table_readers.h"
 #include "assets/items/basic_item_assets_factory.h"
 #include "assets/items/item_asset_readers.h"
@@ -353,6 +354,7 @@ struct BootedClient::State {
   RoutedHttpClient* routed = nullptr;
   std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
   bool clockGiven = false;
+  std::string adsModuleProject;
 };
 
 BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
@@ -361,6 +363,7 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
     : state_(std::make_unique<State>(newPlayer && !newPlayer->accountFolder.empty() ? newPlayer->accountFolder
                                                                                     : settings.accountFolder)) {
   State& s = *state_;
+  s.adsModuleProject = settings.adsModuleProject;
   if (settings.remote) {
     s.remote = settings.remote;
     matchHost = false;
@@ -427,9 +430,10 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
   services::MainThreadDispatcher::Initialize(world);
   // A phone's portrait screen, as the screens are laid out for.
   world.GetScreen().SetSize(kScreenWidth, kScreenHeight);
-  // The main scene's event system: every screen's taps go through it, across scene loads.
+  // The main scene's event system: every screen's taps go through it, across scene loads. A drag starts after the
+  // same finger travel on every screen's density.
   engine::GameObject* events = world.CreateGameObject("EventSystem");
-  events->AddComponent<ui::EventSystem>();
+  events->AddComponent<assets::DPIDragThreshold>(events->AddComponent<ui::EventSystem>());
   world.DontDestroyOnLoad(events);
   // Held: a popup stays up, and the boot reports it.
   s.popupManager = std::make_shared<native::DesktopNativePopupManager>(true);
@@ -539,8 +543,7 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
           return matches::MakeWiredReplayPlayback(*s.world, context, wired, std::move(matchFactory),
                                                   std::move(localClientServer), std::move(simulation));
         };
-    // The desktop ads library stands in for the mediation SDK: the rewarded ads start their bridge over it.
-    environment.wiring.adsModuleProject = kDesktopAdsProject;
+    if (!s.adsModuleProject.empty()) environment.wiring.adsModuleProject = s.adsModuleProject;
     environment.wiring.createRejoinProcess = [&s](const startup::GameWiringContext& context,
                                                   const startup::WiredServices& wired) {
       return matches::MakeWiredRejoinProcess(*s.world, context, wired);

@@ -96,9 +96,6 @@ struct NewPlayer {
 inline constexpr const char* kRemoteAssetsVariable = "DUELPITCH_REMOTE_ASSETS_URL";
 inline constexpr const char* kPicturesVariable = "DUELPITCH_PICTURES_URL";
 
-// The ads-mediation project the boot's rewarded ads start with, over the desktop ads library.
-inline constexpr const char* kDesktopAdsProject = "duelpitch-desktop";
-
 // The scratch folder of this process's boots without an account folder: made at a boot's start, removed at its end
 // (and by the program at SIGTERM or SIGINT, so that a play whose account lives only as long as the process keeps it
 // here too).
@@ -124,6 +121,9 @@ struct BootSettings {
   // minute (default: steady_clock). With a clock given, a frame that waits on an outside answer does not pause.
   std::shared_ptr<net::IHttpClient> outsideHttp;
   std::function<std::chrono::steady_clock::time_point()> clock;
+  // Test hook: the ads-mediation project the rewarded ads start their bridge with, over the desktop ads library;
+  // empty: the build's constant, which is empty, so the bridge is not started.
+  std::string adsModuleProject;
 };
 
 // The client as the boot makes it, for a run that goes on from the main hub.

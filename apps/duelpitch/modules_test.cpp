@@ -28,6 +28,7 @@
 #include "platform/native/native_popup_manager.h"
 #include "platform/native/social_login_sdk.h"
 #include "platform/net/http_client.h"
+#include "platform/ui/event_system.h"
 #include "services/ab_tests.h"
 #include "services/panic_system.h"
 #include "services/quality_settings.h"
@@ -82,7 +83,7 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
   {
     BootedClient client(
         false, nullptr, {},
-        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}});
+        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}, {}});
     ClientDriver driver(client);
     ASSERT_EQ(client.ShowMainHub(), 0);
     ASSERT_TRUE(driver.Until([&] { return !StoredDocument(client.World()).empty(); })) << "nothing was downloaded";
@@ -97,7 +98,7 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
   }
   {
     // Offline: the download fails, and the stored document of the last run stays in force from the start.
-    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}, {}, {}, {}, {}, {}});
+    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}, {}, {}, {}, {}, {}, {}});
     engine::World& world = client.World();
     EXPECT_EQ(engine::QualitySettings::Of(world).GetQualityLevel(), kDocumentQuality);
     ASSERT_EQ(client.ShowMainHub(), 0);
@@ -111,7 +112,7 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
     stand_in.SetDocument(nlohmann::ordered_json::array({1, 2}));
     BootedClient client(
         false, nullptr, {},
-        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}});
+        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}, {}});
     ClientDriver driver(client);
     ASSERT_EQ(client.ShowMainHub(), 0);
     ASSERT_TRUE(driver.Until([&] { return stand_in.Downloads() == 2u; })) << "the second download was not made";
@@ -225,7 +226,7 @@ TEST(ProgramModules, NoDocumentArrivesWithoutTheServicesCredentials) {
     SCOPED_TRACE(c.name);
     const AccountFolder account;
     BootedClient client(false, nullptr, {},
-                        BootSettings{account.Path(), stand_in.Url(), c.user, c.password, {}, {}, {}, {}});
+                        BootSettings{account.Path(), stand_in.Url(), c.user, c.password, {}, {}, {}, {}, {}});
     ClientDriver driver(client);
     ASSERT_EQ(client.ShowMainHub(), 0);
     refusals += c.refusals;
@@ -254,12 +255,12 @@ TEST(ProgramModules, ThePanicMessageOfTheStoredDocumentShowsAtTheNextStartOfflin
   {
     BootedClient client(
         false, nullptr, {},
-        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}});
+        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}, {}});
     ClientDriver driver(client);
     ASSERT_TRUE(driver.Until([&] { return !PopupTitles(client.World()).empty(); })) << "no panic message shown";
     EXPECT_EQ(PopupTitles(client.World()), std::vector<std::string>{"Maintenance"});
   }
-  BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}, {}, {}, {}, {}, {}});
+  BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}, {}, {}, {}, {}, {}, {}});
   client.RunFrame();
   EXPECT_EQ(PopupTitles(client.World()), std::vector<std::string>{"Maintenance"});
 }
@@ -272,7 +273,7 @@ TEST(ProgramModules, ThePanicMessageEndsTheBootNamingItsPopup) {
       {{"OrvoPanicMessage", {{"Enabled", true}, {"Title", "T"}, {"Message", "M"}, {"PositiveButton", "OK"}}}});
   BootedClient client(
       false, nullptr, {},
-      BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}});
+      BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}, {}});
   ::testing::internal::CaptureStderr();
   const int result = client.ShowMainHub();
   const std::string printed = ::testing::internal::GetCapturedStderr();
@@ -304,19 +305,27 @@ TEST(ProgramModules, EachModuleFallsBackOffline) {
        engine::QualitySettings::Of(world).GetQualityLevel() == kBuiltinQuality},
       {"ads: the module's own switch on by default",
        services::RemoteConfig::Get<services::OrvoAdsConfigs>(world, "OrvoAds", services::OrvoAdsConfigs{}).enable},
-      {"ads: the bridge started over the desktop library",
-       ads->started.size() == 1 && ads->started[0] == kDesktopAdsProject},
+      {"ads: the bridge not started, the build naming no project", ads->started.empty()},
       {"attribution: started once, within its first days", attribution->starts.size() == 1},
+      // 2.5 mm at the phone screen's 440 dpi: 43.3 pixels, rounded.
+      {"UI: a drag starts after the same finger travel on every density",
+       ui::EventSystem::Current(world) != nullptr && ui::EventSystem::Current(world)->PixelDragThreshold() == 43.0f},
   };
   for (const Row& row : rows) EXPECT_TRUE(row.holds) << row.module;
 }
 
 TEST(ProgramModules, ARewardedVideoWatchedFromTheHubGrantsItsRewardOnce) {
-  // Ads on, and a player below the tours' coin limits for a free-coins video.
-  BootedClient client(false, nullptr, [](testing_support::StartupAnswers& answers) {
-    answers.remoteConfigs["EnableAds"] = true;
-    answers.playerMembers["softCurrency"] = 20;
-  });
+  // Ads on, a player below the tours' coin limits for a free-coins video, and a build that names an ads project (the
+  // shipped one names none, so its bridge never reports a video's end).
+  BootSettings settings;
+  settings.adsModuleProject = "duelpitch-desktop";
+  BootedClient client(
+      false, nullptr,
+      [](testing_support::StartupAnswers& answers) {
+        answers.remoteConfigs["EnableAds"] = true;
+        answers.playerMembers["softCurrency"] = 20;
+      },
+      settings);
   int rewards = 0;
   client.Backend().AnswerBy(services::AdsWrapper::kVideoWatchedRoute, [&rewards](const core::Json&) {
     ++rewards;

@@ -49,18 +49,18 @@ class IGameplayServer {
 };
 
 // Holds its event subscribers and nothing else; both configuration reads
-// give new objects with the default values.
+// give new objects, as the local server's do: the default networking
+// settings and the tolerances stored in the preferences (their defaults
+// where none is stored).
 class NullGameplayServer final : public IGameplayServer {
  public:
+  // REQUIRES: `preferences` outlives the server.
+  explicit NullGameplayServer(const engine::Preferences& preferences) : preferences_(preferences) {}
+
   INetworkConnectionPool* ConnectionPool() override { return nullptr; }
   networking::NetworkingConfig NetworkingConfig() const override { return networking::NetworkingConfig(); }
   std::unique_ptr<IGameplayRemoteConfig> GameplayRemoteConfig() const override {
-    return std::make_unique<networking::GameplayRemoteConfig>(
-        networking::GameplayRemoteConfig::kDefaultMaxTTL, networking::GameplayRemoteConfig::kDefaultFixedDeltaTime,
-        networking::GameplayRemoteConfig::kDefaultGeneralLatencyTolerance,
-        networking::GameplayRemoteConfig::kDefaultReceiveLatencyTolerance,
-        networking::GameplayRemoteConfig::kDefaultMinStrokeTime,
-        networking::GameplayRemoteConfig::kDefaultStrokeTimeTolerance);
+    return std::make_unique<networking::GameplayRemoteConfig>(preferences_);
   }
   core::Event<INetworkConnection&>& OnConnectedHandler() override { return on_connected_; }
   core::Event<INetworkConnection&>& OnDisconnectedHandler() override { return on_disconnected_; }
@@ -74,6 +74,7 @@ class NullGameplayServer final : public IGameplayServer {
   void Stop() override {}
 
  private:
+  const engine::Preferences& preferences_;
   core::Event<INetworkConnection&> on_connected_;
   core::Event<INetworkConnection&> on_disconnected_;
 };

@@ -229,7 +229,8 @@ TEST(LocalNetworkConnectionPoolTest, IdsCountAndDestroy) {
 }
 
 TEST(NullServersTest, DoNothingAndGiveFreshDefaults) {
-  NullGameplayServer server;
+  engine::Preferences preferences;
+  NullGameplayServer server(preferences);
   EXPECT_EQ(server.ConnectionPool(), nullptr);
   const int32_t ids[] = {1};
   server.Send(kPing, NullMessage{}, ids);
@@ -239,6 +240,10 @@ TEST(NullServersTest, DoNothingAndGiveFreshDefaults) {
   EXPECT_NE(a.get(), b.get());
   EXPECT_EQ(a->MaxTTL(), GameplayRemoteConfig::kDefaultMaxTTL);
   EXPECT_EQ(server.NetworkingConfig().GetUdpLibraryConfig(), NetworkingConfig().GetUdpLibraryConfig());
+  // Like the local server's, every read follows the stored values.
+  preferences.SetFloat(GameplayRemoteConfig::kMinStrokeTimeKey, 0.2f);
+  EXPECT_FLOAT_EQ(server.GameplayRemoteConfig()->MinStrokeTime(), 0.2f);
+  EXPECT_EQ(server.GameplayRemoteConfig()->MaxTTL(), GameplayRemoteConfig::kDefaultMaxTTL);
 
   NullServer transport;
   EXPECT_TRUE(transport.Configure(NetworkingConfig()));

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/legacy_net/network_transport.h"
+
 namespace networking {
 namespace {
 
@@ -23,6 +25,10 @@ void Override(const nlohmann::ordered_json& overrides, const char* key, U& field
 }  // namespace
 
 NetworkingConfig::NetworkingConfig(const TransportDefines& defines, const nlohmann::ordered_json* overrides) {
+  // The process's first settings object also sets up the legacy layer, once.
+  static const bool layer_initialised =
+      legacy_net::NetworkTransport::Init({legacy_net::ReactorModel::kFixRateReactor, kLegacyThreadAwakeTimeoutMs});
+  (void)layer_initialised;
   legacy_.Channels = {LegacyNetChannel::ReliableSequenced, LegacyNetChannel::Unreliable};
   legacy_.PingTimeoutMs = defines.pingTimeout;
   legacy_.ResendTimeoutMs = defines.resendTimeout;

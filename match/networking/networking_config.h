@@ -72,6 +72,7 @@ struct LegacyNetHostTopology {
 
 class NetworkingConfig {
  public:
+  static constexpr uint32_t kLegacyThreadAwakeTimeoutMs = 1;
   // At most this many peers per server on every transport.
   static constexpr int32_t MaxConnections = 32;
 
@@ -82,7 +83,9 @@ class NetworkingConfig {
   // a JSON integer cut to its setting's width (266 for an 8-bit setting gives
   // 10). `overrides` may be nullptr or JSON null. Throws std::invalid_argument
   // naming the key when a present override is not an integer, or when
-  // `overrides` is not an object.
+  // `overrides` is not an object. The process's first one also sets up the
+  // legacy layer (platform/legacy_net) once: fixed-rate reactor, a worker
+  // awake timeout of kLegacyThreadAwakeTimeoutMs.
   explicit NetworkingConfig(const TransportDefines& defines = {}, const nlohmann::ordered_json* overrides = nullptr);
 
   LegacyNetHostTopology GetLegacyNetConfig() const { return {legacy_, MaxConnections}; }

@@ -6,6 +6,7 @@
 #include "match/networking/api.h"
 #include "match/networking/gameplay_remote_config.h"
 #include "match/networking/networking_config.h"
+#include "platform/legacy_net/network_transport.h"
 
 namespace networking {
 namespace {
@@ -76,6 +77,16 @@ TEST(NetworkingConfig, TakesTheServerDefinesThenTheOverridesCutToWidth) {
   EXPECT_EQ(legacy.AckDelayMs, 40u);
   EXPECT_EQ(legacy.SendDelayMs, 7u);
   EXPECT_EQ(NetworkingConfig(defines, &overrides).GetUdpLibraryConfig().DisconnectTimeout, 10000);
+}
+
+// Building settings sets up the process's legacy layer, once: later settings of the layer are refused.
+TEST(NetworkingConfig, TheFirstSettingsObjectSetsUpTheLegacyLayerOnce) {
+  const NetworkingConfig config;
+  const legacy_net::GlobalConfig expected{legacy_net::ReactorModel::kFixRateReactor, 1};
+  EXPECT_EQ(legacy_net::NetworkTransport::Global(), expected);
+  EXPECT_FALSE(legacy_net::NetworkTransport::Init({legacy_net::ReactorModel::kSelectReactor, 50}));
+  const NetworkingConfig later;
+  EXPECT_EQ(legacy_net::NetworkTransport::Global(), expected);
 }
 
 TEST(NetworkingConfig, AnOverrideThatIsNotAnIntegerFailsTheConstruction) {

@@ -1,5 +1,7 @@
 #include "platform/legacy_net/network_transport.h"
 
+#include <mutex>
+
 #include "platform/engine/world.h"
 #include "platform/legacy_net/network_simulator.h"
 
@@ -9,7 +11,31 @@ namespace {
 // The largest packet a host takes: a message's length is a uint16.
 constexpr size_t kMaxPacketBytes = 64 * 1024;
 
+struct LayerSettings {
+  std::mutex mutex;
+  std::optional<GlobalConfig> config;
+};
+
+LayerSettings& Layer() {
+  static LayerSettings settings;
+  return settings;
+}
+
 }  // namespace
+
+bool NetworkTransport::Init(const GlobalConfig& config) {
+  LayerSettings& layer = Layer();
+  const std::lock_guard lock(layer.mutex);
+  if (layer.config) return false;
+  layer.config = config;
+  return true;
+}
+
+std::optional<GlobalConfig> NetworkTransport::Global() {
+  LayerSettings& layer = Layer();
+  const std::lock_guard lock(layer.mutex);
+  return layer.config;
+}
 
 bool IsValid(const HostTopology& topology) {
   const size_t channels = topology.DefaultConfig.Channels.size();

@@ -39,6 +39,17 @@ struct HostTopology {
   int32_t MaxDefaultConnections = 1;
 };
 
+// How the layer drives its sockets, and how long its worker sleeps between
+// wake-ups: process-wide settings, given once. Here the frame loop services
+// every host and the layer runs no worker of its own, so they are kept for
+// the process and change no timing.
+enum class ReactorModel : uint8_t { kSelectReactor, kFixRateReactor };
+struct GlobalConfig {
+  ReactorModel reactorModel = ReactorModel::kSelectReactor;
+  uint32_t ThreadAwakeTimeout = 1;  // ms
+  bool operator==(const GlobalConfig&) const = default;
+};
+
 // True when the topology can make a host: 1 to 255 channels, at least one connection.
 bool IsValid(const HostTopology& topology);
 
@@ -118,6 +129,12 @@ std::optional<std::vector<Frame>> SplitFrames(std::span<const uint8_t> packet);
 class NetworkTransport {
  public:
   static NetworkTransport& Of(engine::World& world);
+
+  // Sets the process's layer settings the first time; later calls keep the
+  // first. True for the call that set them. Any thread.
+  static bool Init(const GlobalConfig& config);
+  // The process's layer settings; nullopt before Init.
+  static std::optional<GlobalConfig> Global();
 
   // A new host with `topology`'s channels: a client host, or with `listen`
   // a server on `port` (0: one the system chooses) with `peers` slots. The

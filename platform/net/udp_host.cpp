@@ -83,6 +83,8 @@ struct UdpHost::Impl {
   // When Service was last called, and the links a gap since then ended, their disconnect events still to be taken.
   enet_uint32 last_service_ms = 0;
   std::vector<size_t> stalled_out;
+  // Per slot: a connect attempt bent the link's round-trip estimate, to be put back when it is up (empty: none yet).
+  std::vector<uint8_t> attempt_round_trip;
 
   // The host being serviced narrowed on this thread, for the intercept.
   static thread_local Impl* narrowed;
@@ -270,6 +272,10 @@ bool UdpHost::Service(UdpEvent& event) {
     switch (raw.type) {
       case ENET_EVENT_TYPE_CONNECT:
         event.type = UdpEvent::Type::kConnect;
+        if (!impl_->attempt_round_trip.empty() && std::exchange(impl_->attempt_round_trip[event.slot], 0) != 0) {
+          raw.peer->roundTripTime = ENET_PEER_DEFAULT_ROUND_TRIP_TIME;
+          raw.peer->roundTripTimeVariance = 0;
+        }
         if (!impl_->throttle_unreliable) {
           // Acceleration to the whole scale and no deceleration: the throttle stays open. ENet also sends the
           // setting to the other end, which then keeps its own throttle open too.
@@ -281,6 +287,7 @@ bool UdpHost::Service(UdpEvent& event) {
       case ENET_EVENT_TYPE_DISCONNECT:
         event.type = UdpEvent::Type::kDisconnect;
         event.code = raw.data;
+        if (!impl_->attempt_round_trip.empty()) impl_->attempt_round_trip[event.slot] = 0;
         break;
       case ENET_EVENT_TYPE_RECEIVE:
         event.type = UdpEvent::Type::kReceive;
@@ -360,6 +367,17 @@ void UdpHost::SetTimeout(size_t slot, uint32_t timeout_ms, uint32_t ping_interva
   // an answer, however ENet's round-trip estimate moves.
   enet_peer_timeout(&peer, 0, timeout_ms, timeout_ms);
   if (ping_interval_ms > 0) enet_peer_ping_interval(&peer, ping_interval_ms);
+}
+
+void UdpHost::SetConnectAttempt(size_t slot, uint32_t wait_ms) {
+  ENetPeer& peer = impl_->Peer(slot);
+  // The request's resend, due one estimated round trip after it was sent, then falls on the attempt's end, where the
+  // time-out wins.
+  peer.roundTripTime = wait_ms;
+  peer.roundTripTimeVariance = 0;
+  enet_peer_timeout(&peer, 0, wait_ms, wait_ms);
+  if (impl_->attempt_round_trip.empty()) impl_->attempt_round_trip.assign(impl_->peer_count, 0);
+  impl_->attempt_round_trip[slot] = 1;
 }
 
 UdpPeerState UdpHost::State(size_t slot) const {

@@ -133,6 +133,12 @@ class UdpHost {
   // service, as timed out (code 0), and tells the other end: that end's
   // packets went unanswered as long, so it has ended the link or is about to.
   void SetTimeout(size_t slot, uint32_t timeout_ms, uint32_t ping_interval_ms);
+  // For a link being made, right after Connect and before any service or
+  // flush: its connect request goes out once, and unanswered the link ends
+  // as timed out (code 0) after exactly `wait_ms`, where ENet would resend
+  // it until the link's time-out. Once up, the link's round-trip estimate
+  // starts from ENet's default as any link's does.
+  void SetConnectAttempt(size_t slot, uint32_t wait_ms);
 
   UdpPeerState State(size_t slot) const;
   // What tells one link of a slot from a later one.

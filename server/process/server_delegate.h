@@ -257,7 +257,8 @@ class ServerDelegate {
   rooms::BotNetworkConnectionFactory bots_;
   std::unique_ptr<networking::IServer> simple_server_;
   std::unique_ptr<ClusterRoomMetrics> metrics_;
-  std::unique_ptr<networking::IGameplayServer> server_ = std::make_unique<networking::NullGameplayServer>();
+  std::unique_ptr<networking::IGameplayServer> server_ =
+      std::make_unique<networking::NullGameplayServer>(world_.GetPreferences());
   rooms::GameplayServer* gameplay_server_ = nullptr;
   std::unique_ptr<IClusterServerInterface> cluster_interface_;
   std::unique_ptr<ServerConfigClient> config_client_;

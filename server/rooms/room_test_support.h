@@ -93,7 +93,8 @@ class PooledGameplayServer final : public networking::IGameplayServer {
 
  private:
   networking::INetworkConnectionPool& pool_;
-  networking::NullGameplayServer null_;
+  engine::Preferences preferences_;
+  networking::NullGameplayServer null_{preferences_};
 };
 
 struct SentMessage {

@@ -120,7 +120,8 @@ TEST_F(FactoryTest, TheSoccerFactoryRunsTheRoomOnAStoppedServerLoopNamedAfterThe
 }
 
 TEST(NullGameplayMatchRouter, SendsNothingAndServesADoNothingServer) {
-  NullGameplayMatchRouter router;
+  engine::Preferences preferences;
+  NullGameplayMatchRouter router(preferences);
   const int32_t ids[] = {1, 2};
   router.SendMessage(GameplayMsg::Transmission, networking::NullMessage{}, ids);
   EXPECT_EQ(router.Server().ConnectionPool(), nullptr);

@@ -126,7 +126,8 @@ class ScriptedGameplayServer final : public networking::IGameplayServer {
   networking::ServerHandlerTable handlers;
 
  private:
-  networking::NullGameplayServer null_;
+  engine::Preferences preferences_;
+  networking::NullGameplayServer null_{preferences_};
   core::Event<networking::INetworkConnection&> connected_;
   core::Event<networking::INetworkConnection&> disconnected_;
 };

@@ -26,6 +26,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "services/localized_text.h"
+#include "ui/framework/smart_text.h"
 
 namespace front_end {
 
@@ -101,7 +102,7 @@ engine::GameObject* AnchoredButton(engine::GameObject& parent, const char* name,
 // The line on `object` that says a card goes on: it fades in as the card's first 1.5 s run out, when a tap starts
 // to count. It takes no taps.
 void AddContinueLine(engine::GameObject& object) {
-  auto* text = object.AddComponent<ui::Text>();
+  auto* text = object.AddComponent<framework::SmartText>();
   text->SetFontSize(kObjectiveFontSize);
   text->SetAlignment(ui::TextAnchor::kMiddleCenter);
   text->SetRaycastTarget(false);
@@ -140,7 +141,7 @@ ScoreMarkerGroupView* AddMarkers(OnboardingStepView& stepView) {
   objectiveRect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
   objectiveRect->SetPivot({0.5f, 1.0f});
   objectiveRect->SetSizeDelta({0.0f, kObjectiveHeight});
-  auto* objective = objectiveObject->AddComponent<ui::Text>();
+  auto* objective = objectiveObject->AddComponent<framework::SmartText>();
   objective->SetFontSize(kObjectiveFontSize);
   objective->SetAlignment(ui::TextAnchor::kMiddleCenter);
   objective->SetRaycastTarget(false);
@@ -256,7 +257,7 @@ void BuildOnboardingSceneObjects(engine::GameObject& parent, simulation::Kestrum
   auto* fastSlow = AddView<FastSlowSwipesOnboardingStepView>(*viewRoot, "FastSlowSwipesStep");
   // On the view's canvas, so that it shows there, and below the view, so that it goes with it.
   engine::GameObject* hint = StretchedUiObject(fastSlow->GetGameObject(), "OnboardingHint");
-  auto* hintText = hint->AddComponent<ui::Text>();
+  auto* hintText = hint->AddComponent<framework::SmartText>();
   hintText->SetFontSize(kObjectiveFontSize);
   hintText->SetAlignment(ui::TextAnchor::kMiddleCenter);
   hintText->SetRaycastTarget(false);

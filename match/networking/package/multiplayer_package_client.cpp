@@ -104,8 +104,9 @@ void MultiplayerPackageClient::StartLatencyMonitor(int32_t period,
 }
 
 void MultiplayerPackageClient::OnConnect(const mpkg::Notice& notice) {
-  notice.connection->SetAuthenticated(true);
   pending_.Succeed();
+  // From here on the server's envelopes are accepted.
+  notice.connection->SetAuthenticated(true);
   monitor_->ResumeMonitoring();
 }
 

@@ -133,11 +133,20 @@ TEST_F(MultiplayerPackageTest, PendingConnectEndsByNoticeAndSendsWaitForTheLink)
   EXPECT_EQ(*failure, 520);
   EXPECT_EQ(disconnected, 0);
 
-  // A send before the connect notice goes nowhere; one after it arrives.
+  // A send before the connect notice goes nowhere; one after it arrives. The success callback runs before the
+  // connection is marked authenticated.
+  std::optional<bool> authenticated_in_callback;
   client->Connect(
-      "127.0.0.1", port_, [&] { connected = true; }, [&](int32_t code) { failure = code; });
+      "127.0.0.1", port_,
+      [&] {
+        connected = true;
+        authenticated_in_callback = mpkg::Package::Of(world_).Client().Connection()->Authenticated();
+      },
+      [&](int32_t code) { failure = code; });
   client->Send(networking::GameplayMsg::Healthcheck, networking::NullMessage());
   ASSERT_TRUE(PumpUntil([&] { return connected && server_.ConnectionPool().ConnectionsCount() == 1; }));
+  EXPECT_EQ(authenticated_in_callback, false);
+  EXPECT_TRUE(mpkg::Package::Of(world_).Client().Connection()->Authenticated());
   client->Send(networking::GameplayMsg::Healthcheck, networking::NullMessage());
   ASSERT_TRUE(PumpUntil([&] { return server_saw.back() == "healthcheck"; }));
   // The cut-short link may have reached the server too, before it went.

@@ -1,5 +1,6 @@
 #include "match/networking/udp/udp_library_client.h"
 
+#include <algorithm>
 #include <cassert>
 #include <exception>
 #include <string_view>
@@ -65,7 +66,11 @@ UdpLibraryClient::~UdpLibraryClient() {
 
 bool UdpLibraryClient::Connected() const { return connection_ != nullptr && connection_->Live(); }
 
-int32_t UdpLibraryClient::Ping() const { return Connected() ? connection_->Latency() : -1; }
+int32_t UdpLibraryClient::Ping() const {
+  if (!connection_) return -1;
+  // A link that just ended still has its connection while its disconnect is handled: its last figure.
+  return Connected() ? connection_->Latency() : last_ping_;
+}
 
 void UdpLibraryClient::Connect(const std::string& host, int32_t port, std::function<void()> success,
                                std::function<void(int32_t)> failure) {
@@ -77,26 +82,39 @@ void UdpLibraryClient::Connect(const std::string& host, int32_t port, std::funct
   ClosePeerNow();
   connection_.reset();
   state_ = LinkState::kConnecting;
+  attempts_made_ = 0;
+  connect_host_ = host;
+  if (port < 0 || port > 65535) {
+    fail_on_next_poll_ = true;
+    return;
+  }
+  connect_port_ = static_cast<uint16_t>(port);
+  if (!StartAttempt()) fail_on_next_poll_ = true;
+}
+
+bool UdpLibraryClient::StartAttempt() {
   if (host_used_ || !host_) {
     RetireHost();
     host_ = CreateHost(kClientPeerSlots);
     if (!host_) core::Logger::LogError("UdpLibraryClient cannot open its socket");
   }
   host_used_ = host_ != nullptr;
-
-  if (!host_ || port < 0 || port > 65535) {
-    fail_on_next_poll_ = true;
-    return;
-  }
-  peer_ = host_->Connect(host, static_cast<uint16_t>(port), format::kConnectData);
-  if (!peer_) {
-    fail_on_next_poll_ = true;
-    return;
-  }
+  if (!host_) return false;
+  peer_ = host_->Connect(connect_host_, connect_port_, format::kConnectData);
+  if (!peer_) return false;
+  ++attempts_made_;
   peer_lost_seen_ = 0;
-  ApplyConfig(*host_, *peer_, config_);
+  const auto link_timeout = static_cast<uint32_t>(std::max(config_.DisconnectTimeout, 1));
+  host_->SetConnectAttempt(*peer_, std::min(kConnectAttemptMs, link_timeout));
   // The connect request goes out now, not at the next poll.
   host_->Flush();
+  return true;
+}
+
+bool UdpLibraryClient::RetriesAfter(const net::UdpEvent& event) const {
+  // Only a request nobody answered: a refusal, or a server that answered and then went, ends the connect.
+  return state_ == LinkState::kConnecting && subscribed_ && event.code == 0 &&
+         attempts_made_ < std::max(config_.MaxConnectAttempts, 1);
 }
 
 void UdpLibraryClient::Disconnect() {
@@ -199,6 +217,7 @@ void UdpLibraryClient::Poll() {
     return;
   }
   if (host_) CountLostPackets();
+  if (Connected()) last_ping_ = connection_->Latency();
 }
 
 void UdpLibraryClient::Flush() {
@@ -209,13 +228,22 @@ void UdpLibraryClient::HandleEvent(net::UdpEvent& event) {
   const bool ours = peer_ && event.slot == *peer_;
   switch (event.type) {
     case net::UdpEvent::Type::kConnect:
-      if (ours && state_ == LinkState::kConnecting) state_ = LinkState::kAwaitingAccept;
+      if (ours && state_ == LinkState::kConnecting) {
+        state_ = LinkState::kAwaitingAccept;
+        // The link's own time-out and pings from here on.
+        ApplyConfig(*host_, *peer_, config_);
+      }
       break;
     case net::UdpEvent::Type::kReceive:
       if (ours && subscribed_) HandleReceive(event);
       break;
     case net::UdpEvent::Type::kDisconnect:
       if (!ours) break;
+      if (RetriesAfter(event)) {
+        peer_.reset();
+        if (!StartAttempt()) HandleDisconnect();
+        break;
+      }
       // 0 is a time-out: the server went unheard, or this process was stopped past the link's time-out.
       if (state_ == LinkState::kConnected) core::Logger::LogWarning("The link ended with code {code}", event.code);
       HandleDisconnect();
@@ -232,6 +260,7 @@ void UdpLibraryClient::HandleReceive(net::UdpEvent& event) {
 
 void UdpLibraryClient::Accept() {
   connection_ = std::make_shared<UdpLibraryNetworkConnection>(config_, host_, *peer_, writer_);
+  last_ping_ = connection_->Latency();
   state_ = LinkState::kConnected;
   std::function<void()> success = std::exchange(pending_success_, nullptr);
   pending_failure_ = nullptr;
@@ -249,8 +278,10 @@ void UdpLibraryClient::HandleDisconnect() {
   } else if (connection_) {
     subscribed_ = false;
     DropKept();
-    connection_.reset();
+    const std::shared_ptr<UdpLibraryNetworkConnection> ended = connection_;
     on_disconnected_.Raise();
+    // Unless a handler connected again.
+    if (connection_ == ended) connection_.reset();
   }
 }
 

@@ -7,13 +7,18 @@
 // all callbacks, events and handlers run on the frame loop, never inside
 // the call that caused them. A connect succeeds when the server's accept
 // arrives and fails with 520 when the link ends first (server full, no
-// answer within the settings' DisconnectTimeout, or no usable address). A
+// usable address, or no answer to the settings' MaxConnectAttempts
+// attempts). An attempt is one connect request from a new socket, answered
+// within kConnectAttemptMs (or the DisconnectTimeout when shorter); an
+// unanswered one is followed by the next at once. A
 // packet shorter than an id, a body its reader rejects, or a handler that
 // throws is logged and dropped (never the body) and the link stays up. A
 // packet of an id being kept (KeepUntilHandled) that has no handler yet is
 // copied and handed to its handler at the first poll after it is
 // registered, before anything newer of that id.
-// Ping is the round-trip time (udp_transport.h), -1 without a connection.
+// Ping is the round-trip time (udp_transport.h), -1 without a connection;
+// while OnDisconnectedHandler runs the ended link is still held, and Ping
+// reads its last round trip.
 // The client must outlive its poll: an owner whose callback ends the link
 // releases the client on a later frame, never inside the callback.
 // Frame-loop only.
@@ -67,6 +72,9 @@ class UdpLibraryClient final : public networking::IClient {
   static constexpr int32_t kConnectFailedCode = 520;
   // Events handled in one poll, so that a flood cannot stall a frame.
   static constexpr int kMaxEventsPerPoll = 4096;
+  // How long a connect attempt waits for the server's answer. Why 1 s: a link whose round trip is longer is past the
+  // match's general latency tolerance, so an answer later than that would bring an unplayable link.
+  static constexpr uint32_t kConnectAttemptMs = 1000;
 
   // Opens the host on a port the system chooses and adds the polling object
   // to `world`. A host that cannot be opened makes every connect fail.
@@ -128,6 +136,10 @@ class UdpLibraryClient final : public networking::IClient {
   void HandleEvent(net::UdpEvent& event);
   void HandleReceive(net::UdpEvent& event);
   void HandleDisconnect();
+  // Opens a new host and sends the next connect request; false when the address gives no link.
+  bool StartAttempt();
+  // Whether an unanswered attempt, ended by `event`, is followed by another.
+  bool RetriesAfter(const net::UdpEvent& event) const;
   void Accept();
   void Dispatch(std::span<const uint8_t> packet);
   void Deliver(int16_t msgType, std::span<const uint8_t> body);
@@ -156,6 +168,9 @@ class UdpLibraryClient final : public networking::IClient {
   engine::Weak<GameUdpLibraryClientBehaviour> behaviour_;
   std::optional<size_t> peer_;  // the slot of host_ whose link is being made or held
   LinkState state_ = LinkState::kIdle;
+  std::string connect_host_;
+  uint16_t connect_port_ = 0;
+  int32_t attempts_made_ = 0;
   std::shared_ptr<UdpLibraryNetworkConnection> connection_;
   bool subscribed_ = false;
   bool fail_on_next_poll_ = false;
@@ -168,6 +183,7 @@ class UdpLibraryClient final : public networking::IClient {
   bool kept_overflow_logged_ = false;
   core::Event<> on_disconnected_;
   core::Event<int32_t> on_error_;
+  int32_t last_ping_ = -1;  // the link's latest round trip, kept for a handler of its end
   uint64_t packets_lost_ = 0;
   uint32_t peer_lost_seen_ = 0;
   net::UdpEvent event_;  // reused by every service

@@ -1,10 +1,13 @@
+#include <enet/enet.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -274,6 +277,52 @@ TEST_F(UdpTransportTest, AConnectNobodyAnswersFailsWith520) {
   EXPECT_FALSE(outcome.succeeded);
 }
 
+// A connect to a port where nobody answers makes the settings' MaxConnectAttempts attempts, each one request from a
+// socket of its own, the next when the last went unanswered for the attempt's wait; then it fails with 520, once.
+TEST_F(UdpTransportTest, AConnectNobodyAnswersMakesItsAttemptsThenFailsWith520) {
+  const ENetSocket silent = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+  ASSERT_NE(silent, ENET_SOCKET_NULL);
+  ENetAddress address{};
+  ASSERT_EQ(enet_address_set_host_ip(&address, "127.0.0.1"), 0);
+  ASSERT_EQ(enet_socket_bind(silent, &address), 0);
+  enet_socket_set_option(silent, ENET_SOCKOPT_NONBLOCK, 1);
+  ENetAddress bound{};
+  ASSERT_EQ(enet_socket_get_address(silent, &bound), 0);
+  int requests = 0;
+  std::set<uint16_t> sockets;
+  const auto take_requests = [&] {
+    std::array<uint8_t, 2048> bytes{};
+    ENetBuffer buffer{bytes.data(), bytes.size()};
+    ENetAddress from{};
+    while (enet_socket_receive(silent, &from, &buffer, 1) > 0) {
+      ++requests;
+      sockets.insert(from.port);
+    }
+  };
+  for (const int32_t attempts : {1, 3, 5}) {
+    SCOPED_TRACE(attempts);
+    requests = 0;
+    sockets.clear();
+    networking::UdpLibraryConfig config;  // the match's 10 s link time-out: each attempt waits its full second
+    config.MaxConnectAttempts = attempts;
+    UdpLibraryClient& client = AddClient(config);
+    const ConnectOutcome& outcome = Connect(client, bound.port);
+    for (int made = 1; made <= attempts; ++made) {
+      take_requests();
+      EXPECT_EQ(requests, made);
+      EXPECT_FALSE(outcome.Done());
+      net::UdpHost::AdvanceClock(UdpLibraryClient::kConnectAttemptMs);
+      world_.RunFrame(1.0f / 60.0f);
+    }
+    take_requests();
+    EXPECT_EQ(requests, attempts);
+    EXPECT_EQ(sockets.size(), static_cast<size_t>(attempts));
+    EXPECT_EQ(outcome.failure, 520);
+    EXPECT_FALSE(outcome.succeeded);
+  }
+  enet_socket_destroy(silent);
+}
+
 TEST_F(UdpTransportTest, LinkEndsReachOnlyTheSideThatDidNotAskForThem) {
   UdpLibraryClient& leaving = AddClient();
   UdpLibraryClient& staying = AddClient();
@@ -281,8 +330,15 @@ TEST_F(UdpTransportTest, LinkEndsReachOnlyTheSideThatDidNotAskForThem) {
   ASSERT_TRUE(ConnectAndWait(staying).succeeded);
   int leaving_lost = 0;
   int staying_lost = 0;
+  // The handler runs before the connection is forgotten: it still reads the link's last ping.
+  bool held_in_handler = false;
+  int32_t ping_in_handler = -1;
   auto s1 = leaving.OnDisconnectedHandler().Subscribe([&] { ++leaving_lost; });
-  auto s2 = staying.OnDisconnectedHandler().Subscribe([&] { ++staying_lost; });
+  auto s2 = staying.OnDisconnectedHandler().Subscribe([&] {
+    ++staying_lost;
+    held_in_handler = staying.Connection() != nullptr;
+    ping_in_handler = staying.Ping();
+  });
 
   leaving.Disconnect();
   ASSERT_TRUE(PumpUntil([&] { return disconnected_ids_.size() == 1; }));
@@ -291,7 +347,10 @@ TEST_F(UdpTransportTest, LinkEndsReachOnlyTheSideThatDidNotAskForThem) {
   PumpRounds(20);
   EXPECT_EQ(leaving_lost, 0);
   EXPECT_EQ(staying_lost, 1);
+  EXPECT_TRUE(held_in_handler);
+  EXPECT_GE(ping_in_handler, 0);
   EXPECT_FALSE(staying.Connected());
+  EXPECT_EQ(staying.Connection(), nullptr);
   EXPECT_EQ(staying.Ping(), -1);
   EXPECT_EQ(server_.ConnectionPool().ConnectionsCount(), 0);
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/scriptable_event.h"
+#include "ui/framework/smart_text.h"
 #include "ui/framework/widgets/circular_loader_view.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/tooltip_attribute_view.h"
@@ -75,7 +76,8 @@ ui::Image* PartImage(engine::GameObject& parent, const std::string& name, engine
 
 ui::Text* PartText(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                    engine::Vector2 size = kLabelSize) {
-  auto* text = Part(parent, name, position, size)->AddComponent<ui::Text>();
+  // A language-aware label, as every template's.
+  auto* text = Part(parent, name, position, size)->AddComponent<framework::SmartText>();
   // The card's button under a label takes its touches.
   text->SetRaycastTarget(false);
   return text;

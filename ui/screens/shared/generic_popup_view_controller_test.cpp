@@ -16,8 +16,10 @@
 #include "platform/engine/world.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_driver.h"
 #include "ui/framework/generic_popup_factory.h"
+#include "ui/framework/smart_text.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace shared {
@@ -99,6 +101,24 @@ TEST_F(GenericPopupTest, TheFirstMinOfSlotsAndValuesAreFilledAndTheOtherSlotsSta
     popup->Destroy();
     driver.RunFrames(1);
   }
+}
+
+// The template's labels are language-aware: a popup made while English is selected keeps the asset font and size;
+// one made after Korean is selected takes the device font at 85 % (14 truncated from 11.9 to 11).
+TEST_F(GenericPopupTest, ThePopupsLabelsFollowTheLanguageSelectedWhenTheyAreMade) {
+  const auto title = [this] { return driver.Find("PopupTitle")->GetComponent<ui::Text>(); };
+  framework::SmartTextInitializer::Init(world, framework::Language::kEnglish, {"Noto Sans CJK KR"});
+  auto english = Make();
+  EXPECT_EQ(title()->FontSize(), 14);
+  EXPECT_FALSE(title()->GetFont().dynamic);
+  english->Destroy();
+  driver.RunFrames(1);
+
+  framework::SmartTextInitializer::Init(world, framework::Language::kKorean, {"Noto Sans CJK KR"});
+  auto korean = Make();
+  EXPECT_EQ(title()->FontSize(), 11);
+  EXPECT_EQ(title()->GetFont(), *framework::SmartTextInitializer::Instance(world)->Font());
+  EXPECT_EQ(title()->GetFont().os_font_names, std::vector<std::string>{"Noto Sans CJK KR"});
 }
 
 TEST_F(GenericPopupTest, EachStyleShowsItsSpriteAndNoneShowsNone) {

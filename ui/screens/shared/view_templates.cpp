@@ -16,6 +16,7 @@
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/effects/fx_effects.h"
 #include "ui/framework/main_canvas_view.h"
+#include "ui/framework/smart_text.h"
 #include "ui/framework/widgets/animated_button.h"
 #include "ui/screens/shared/connection_monitor.h"
 #include "ui/screens/shared/generic_popup_view.h"
@@ -123,7 +124,8 @@ framework::widgets::AnimatedButton* UiButton(engine::GameObject& parent, const s
 }
 
 ui::Text* UiLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size) {
-  auto* text = UiChild(parent, name, position, size)->AddComponent<ui::Text>();
+  // A language-aware label: its font and sizes follow the selected language when it is created.
+  auto* text = UiChild(parent, name, position, size)->AddComponent<framework::SmartText>();
   // The button under a label takes its touches.
   text->SetRaycastTarget(false);
   return text;
