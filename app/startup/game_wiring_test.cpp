@@ -33,6 +33,7 @@
 #include "platform/net/http_client.h"
 #include "platform/net/scripted_round_trip_probe.h"
 #include "services/dispatcher/main_thread_dispatcher.h"
+#include "services/remote_actions_wrapper.h"
 #include "telemetry/game_analytics/analytics_wrapper.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/startup_backend.h"
@@ -98,6 +99,16 @@ class RecordingRejoin final : public IRejoinMatchProcess {
   Journal& journal_;
 };
 
+class RecordingRemoteActions final : public services::IRemoteActions {
+ public:
+  explicit RecordingRemoteActions(Journal& journal) : journal_(journal) {}
+  void Initialize() override { journal_.push_back("remote actions initialized"); }
+  void Dispose() override { journal_.push_back("remote actions disposed"); }
+
+ private:
+  Journal& journal_;
+};
+
 class RecordingReplayPlayer final : public services::IReplayPlayer {
  public:
   explicit RecordingReplayPlayer(Journal& journal) : journal_(journal) {}
@@ -117,6 +128,8 @@ struct ClientSetup {
   bool consent = false;
   bool steps = true;
   bool replayLink = false;
+  // The wiring's remote actions journal their initialization and their dispose.
+  bool recordRemoteActions = false;
 };
 
 // The client as the program boots it, its wiring's outside parts recorded.
@@ -225,6 +238,7 @@ class Client {
   bool ToastShown() { return !world_.FindObjectsOfType<shared::ShortLivedMessageView>(false).empty(); }
   engine::World& World() { return world_; }
   AppDelegate& App() { return *app_; }
+  ClientGameInitializer& Login() { return *login_; }
 
   Journal journal;
   std::shared_ptr<RecordingRejoin> rejoin;
@@ -275,6 +289,11 @@ class Client {
                               std::move(localClientServer), std::move(simulation)});
       return std::shared_ptr<social::IReplayPlayback>();
     };
+    if (setup_.recordRemoteActions) {
+      makers.createRemoteActions = [this](const GameWiringContext&, const WiredServices&) {
+        return std::make_shared<RecordingRemoteActions>(journal);
+      };
+    }
     makers.shouldAskForConsent = [this] { return setup_.consent && consents_granted == 0; };
     makers.grantConsent = [this] { ++consents_granted; };
     return makers;
@@ -470,6 +489,28 @@ TEST(GameWiring, TheEndOfALoginLetsGoOfAReplayPlayerItsHubPutInTheLinkHandler) {
   }
   client.App().RestartGame();
   EXPECT_TRUE(hubs.expired());
+}
+
+// The remote actions' dispose saves their counters: the application's quit runs it, and so does the entry object's
+// end; neither the login's end after a quit nor the entry object's after that disposes them again.
+TEST(GameWiring, TheQuitOrTheEntryObjectsEndDisposesTheRemoteActionsOnce) {
+  for (const bool quit : {true, false}) {
+    SCOPED_TRACE(quit ? "the quit, then the login's end and the entry object's" : "the entry object's end alone");
+    ClientSetup setup{PastEveryTutorial()};
+    setup.recordRemoteActions = true;
+    Client client(setup);
+    client.Boot();
+    ASSERT_EQ(client.Count("remote actions initialized"), 1u);
+    if (quit) {
+      client.World().Quit();
+      EXPECT_EQ(client.Count("remote actions disposed"), 1u);
+      EXPECT_EQ(client.Login().Initializer().Connection(), nullptr);
+      // As the headless program ends its run.
+      client.Login().Destroy();
+    }
+    client.World().DestroyImmediate(&client.App().GetGameObject());
+    EXPECT_EQ(client.Count("remote actions disposed"), 1u);
+  }
 }
 
 }  // namespace

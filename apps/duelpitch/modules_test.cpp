@@ -21,6 +21,7 @@
 #include "apps/duelpitch/client_driver.h"
 #include "metagame/caches/player_cache.h"
 #include "metagame/clients/sync_facebook_provider.h"
+#include "platform/engine/console.h"
 #include "platform/engine/quality_settings.h"
 #include "platform/engine/world.h"
 #include "platform/native/ads_library.h"
@@ -33,6 +34,7 @@
 #include "services/panic_system.h"
 #include "services/quality_settings.h"
 #include "services/remote_config.h"
+#include "telemetry/analytics_module/sedrin_analytics_logger.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/startup_backend.h"
 #include "testing/remote_config_stand_in.h"
@@ -205,6 +207,30 @@ TEST(ProgramBoot, AWaitOnAnOutsideHostIsBoundedByTheClockNotTheFrames) {
       EXPECT_GE(host->Now().time_since_epoch(), std::chrono::minutes(1)) << "the minute is the clock's";
     }
   }
+}
+
+// A play ends with the application's quit, then the login's end: the quit closes the analytics session once (a second
+// quit does nothing), and neither the quit nor the end after it logs an error.
+TEST(ProgramBoot, TheQuitClosesTheSessionOnceAndNeitherItNorTheLoginsEndLogsAnError) {
+  BootedClient client;
+  ASSERT_EQ(client.ShowMainHub(), 0);
+  engine::World& world = client.World();
+  std::vector<std::string> sent;
+  const auto events = telemetry::SedrinConsoleLogger::EventsOf(world).ReceivedEvent.Subscribe(
+      [&sent](const std::string& event, const telemetry::AnalyticsParameters&, bool) { sent.push_back(event); });
+  std::vector<std::string> faults;
+  const auto console = world.GetConsole().MessageLogged.Subscribe(
+      [&faults](engine::LogType type, const std::string& message, const std::string&) {
+        if (type != engine::LogType::kLog && type != engine::LogType::kWarning) faults.push_back(message);
+      });
+  ::testing::internal::CaptureStdout();
+  client.Quit();
+  client.Quit();
+  client.Login()->Destroy();
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(sent, std::vector<std::string>{"SessionClose"});
+  EXPECT_THAT(faults, ::testing::IsEmpty());
+  EXPECT_THAT(printed, ::testing::Not(::testing::ContainsRegex("\"level\":\"(Error|Fatal)\""))) << printed;
 }
 
 // The stand-in answers only the credentials it was given; a client with none does not even ask.
