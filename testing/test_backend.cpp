@@ -62,7 +62,8 @@ std::optional<std::string> TestBackend::Start() {
       Record(route, arg);
       protos::MatchEndedResponse response;
       response.set_code(kOk);
-      answer(onMatchEnded ? onMatchEnded(route, arg) : response);
+      if (!onMatchEnded) return answer(response);
+      answer(onMatchEnded(route, arg));
     };
   };
   matchmaking.Add<protos::MatchEndedArg, protos::MatchEndedResponse>(

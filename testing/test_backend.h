@@ -62,7 +62,10 @@ class TestBackend {
 
   // Answers; each receives the parsed argument.
   std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> onConfigGet;
-  std::function<protos::MatchEndedResponse(const std::string& route, const protos::MatchEndedArg&)> onMatchEnded;
+  // An error refuses the report.
+  std::function<std::variant<protos::MatchEndedResponse, veskel::cluster::RpcError>(const std::string& route,
+                                                                                   const protos::MatchEndedArg&)>
+      onMatchEnded;
   std::function<protos::SimpleResponse(const protos::MatchCancelledArg&)> onMatchCancelled;
 
   // Joins the cluster and registers the remotes. Success: nullopt; failure: why.
