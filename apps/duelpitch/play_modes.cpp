@@ -200,9 +200,20 @@ class ModePlayRun {
     challenged_ = driver_.Ui().TextOf("FriendlyFriend/FriendPlayer/FriendName");
     if (const std::string why = driver_.SendChallenge(stderr); !why.empty()) return "the challenge's send: " + why;
     challenged_at_ = client_.World().GetTime().UnscaledTime();
-    // The confirmation that the challenge went out shows while the friend accepts.
-    driver_.Until([this] { return !ShownShortMessage(client_).empty() || driver_.Manager() != nullptr; },
-                  ClientDriver::kSettleFrames);
+    // The confirmation that the challenge went out shows while the friend accepts. A challenge the backend refuses
+    // (its friend is in a match) puts the popup's Send back, with no confirmation.
+    bool sending = false;
+    driver_.Until(
+        [this, &sending] {
+          const bool send_shown = driver_.Ui().IsVisible("FriendlySend");
+          sending = sending || !send_shown;
+          return !ShownShortMessage(client_).empty() || driver_.Manager() != nullptr || (sending && send_shown);
+        },
+        ClientDriver::kSettleFrames);
+    if (sending && driver_.Ui().IsVisible("FriendlySend") && ShownShortMessage(client_).empty()) {
+      return "the challenge's send: the backend refused the challenge to " + challenged_ +
+             " (the client's log says why)";
+    }
     std::fprintf(stderr, "challenge sent\n");
     return {};
   }
