@@ -64,7 +64,7 @@ class TestBackend {
   std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> onConfigGet;
   // An error refuses the report.
   std::function<std::variant<protos::MatchEndedResponse, veskel::cluster::RpcError>(const std::string& route,
-                                                                                   const protos::MatchEndedArg&)>
+                                                                                    const protos::MatchEndedArg&)>
       onMatchEnded;
   std::function<protos::SimpleResponse(const protos::MatchCancelledArg&)> onMatchCancelled;
 
