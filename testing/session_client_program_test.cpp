@@ -759,6 +759,47 @@ TEST_F(SessionClientProgramTest, EndsThePlayNamingTheMatchServerOrTheBackendKill
   }
 }
 
+// The backend frozen mid-match (SIGSTOP, a stalled process) past the client's heartbeats and the match server's first
+// end report, then running again: the client's backend link drops meanwhile, yet the report's retry reaches the
+// backend, whose answer the end screen shows; the play ends at the main menu with the wallet the backend answered
+// (the client logs in again as it leaves the end screen), and the backend records that result once.
+TEST_F(SessionClientProgramTest, ABackendThatStallsMidMatchAndComesBackEndsThePlayWithTheResultItRecorded) {
+  int udp_port = 0;
+  const int port = StartMatchCluster(udp_port);
+  ASSERT_NE(port, 0) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
+  const fs::path log = folder_ / "client.log";
+  const pid_t client =
+      SpawnProcess({DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port), "--play"}, {}, log.string());
+  ASSERT_TRUE(WaitFor([&] { return ReadAll(log).find("\nGoal at ") != std::string::npos; }, kClientTimeout))
+      << ReadAll(log);
+  ASSERT_EQ(::kill(backend_, SIGSTOP), 0);
+  // Frozen until the match server felt it: the match ended and its report's first attempt went unanswered, by when
+  // the client has long missed the backend's heartbeats.
+  const bool felt = WaitFor(
+      [&] { return ReadAll(folder_ / "match-server.log").find("end report failed, retrying") != std::string::npos; },
+      kClientTimeout);
+  ASSERT_EQ(::kill(backend_, SIGCONT), 0);
+  ASSERT_TRUE(felt) << ReadAll(folder_ / "match-server.log");
+  const std::optional<int> code =
+      WaitForExit(client, std::chrono::duration_cast<std::chrono::milliseconds>(kPlayTimeout));
+  clientLines_ = Joined(PrintedLines(log));
+  EXPECT_EQ(code, 0) << clientLines_;
+  std::smatch ended;
+  EXPECT_TRUE(
+      std::regex_search(clientLines_, ended,
+                        std::regex("\nmatch ended: you ([0-9]+) - ([0-9]+) bot, (won|lost)\n[^]*back at the main "
+                                   "menu: [0-9]+ trophies \\([-+][0-9]+\\), [0-9]+ coins \\([-+][0-9]+\\)\n$")))
+      << clientLines_;
+  EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
+  backend_ = 0;
+  const std::string backend = ReadAll(BackendLog());
+  const std::string score = ended.empty() ? "[0-9]+-[0-9]+" : ended[1].str() + "-" + ended[2].str();
+  const std::string result = ended.empty() ? "(won|lost)" : ended[3].str();
+  const std::regex recorded("ended \\(report [^)]*\\): " + LoggedInAs(log) + " " + result + " " + score + ",");
+  EXPECT_EQ(std::distance(std::sregex_iterator(backend.begin(), backend.end(), recorded), std::sregex_iterator()), 1)
+      << backend;
+}
+
 // No match server answers the create call: the match search ends with the message of a refused search.
 TEST_F(SessionClientProgramTest, EndsTheMatchSearchWithAMessageWhenNoMatchServerAnswers) {
   const int port = StartMatchmakingBackend();
