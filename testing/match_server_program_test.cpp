@@ -396,6 +396,46 @@ TEST(TestBackendProgramTest, AnswersTheBackendRoutesUntilTerminated) {
   std::filesystem::remove(log);
 }
 
+// How many lines of the file at `path` hold `text`.
+int LinesWith(const std::string& path, const std::string& text) {
+  std::ifstream file(path);
+  int count = 0;
+  for (std::string line; std::getline(file, line);) count += line.find(text) != std::string::npos ? 1 : 0;
+  return count;
+}
+
+// A backend frozen longer than its lease (SIGSTOP, as a process that stalls) finds its record gone with the lease
+// when it runs again: it announces itself again under a new lease, says so in one Warning and logs no Error about a
+// record that is its own.
+TEST(TestBackendProgramTest, AFreezeLongerThanItsLeaseEndsInOneWarningAndItsRecordBack) {
+  ClusterTestServers servers;
+  const std::string log =
+      (std::filesystem::temp_directory_path() / ("dp-test-backend-frozen-" + std::to_string(getpid()) + ".log"))
+          .string();
+  std::filesystem::remove(log);
+  const pid_t program = veskel::cluster::testing::SpawnProcess(
+      {DP_TEST_BACKEND_PROGRAM, "--nats", servers.NatsAddress(), "--etcd", servers.EtcdAddress(), "--id", "mg-8"}, {},
+      log);
+  const auto listed = [&servers] {
+    const auto keys = servers.Etcdctl("get --prefix soccer/servers/metagame/ --keys-only");
+    return keys.has_value() && keys->find("soccer/servers/metagame/mg-8") != std::string::npos;
+  };
+  // Why 30 s: the program's lease is 10 s; it lapses within that of the freeze, and the record goes with it.
+  constexpr auto kLeaseBound = std::chrono::seconds(30);
+  EXPECT_TRUE(veskel::cluster::testing::WaitFor(listed)) << "see " << log;
+  ASSERT_EQ(::kill(program, SIGSTOP), 0);
+  const bool lapsed = veskel::cluster::testing::WaitFor([&] { return !listed(); }, kLeaseBound);
+  ASSERT_EQ(::kill(program, SIGCONT), 0);
+  EXPECT_TRUE(lapsed) << "the record outlived its lease";
+  EXPECT_TRUE(veskel::cluster::testing::WaitFor(
+      [&] { return listed() && LinesWith(log, "lease lapsed; announced again") > 0; }, kLeaseBound))
+      << "see " << log;
+  EXPECT_EQ(veskel::cluster::testing::StopProcess(program, SIGTERM), 0);
+  EXPECT_EQ(LinesWith(log, "lease lapsed; announced again"), 1) << ReadFile(log);
+  EXPECT_EQ(LinesWith(log, "] error: "), 0) << ReadFile(log);
+  if (!::testing::Test::HasFailure()) std::filesystem::remove(log);
+}
+
 }  // namespace
 }  // namespace testing_support
 

@@ -11,11 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
@@ -43,21 +45,54 @@ std::string ReadAll(const fs::path& path) {
 // `text` with a regular expression's '+' escaped.
 std::string Escaped(const std::string& text) { return std::regex_replace(text, std::regex("\\+"), "\\+"); }
 
+// The player id a client's log says it logged in as; empty when it says none.
+std::string LoggedInAs(const fs::path& log) {
+  const std::string text = ReadAll(log);
+  std::smatch login;
+  return std::regex_search(text, login, std::regex("logged in as ([^\n ]+)\n")) ? login[1].str() : std::string();
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += line + "\n";
   return text;
 }
 
-// The Error and Fatal lines of a client's log but its offline ones (the fixture's pictures, the strings download),
-// which every run without those hosts logs.
+// The Error and Fatal lines of a client's log that no entry of the client's list of expected faults allows: each
+// entry ("level|message template|text the line also holds|why") allows the lines of its level and template that hold
+// its text, the ones every run without the outside hosts logs (the fixture's pictures, the strings download).
 std::string UnexpectedFaults(const fs::path& log) {
+  struct Allowed {
+    std::string level;
+    std::string message;
+    std::string holds;
+  };
+  std::vector<Allowed> allowed;
+  std::ifstream list(DP_EXPECTED_LOG_FAULTS);
+  for (std::string entry; std::getline(list, entry);) {
+    if (entry.empty() || entry[0] == '#') continue;
+    std::vector<std::string> fields;
+    for (size_t start = 0;;) {
+      const size_t bar = entry.find('|', start);
+      fields.push_back(entry.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+      if (bar == std::string::npos) break;
+      start = bar + 1;
+    }
+    if (fields.size() >= 3) allowed.push_back({fields[0], fields[1], fields[2]});
+  }
+  EXPECT_FALSE(allowed.empty()) << "no expected faults read from " << DP_EXPECTED_LOG_FAULTS;
   std::ifstream in(log);
   std::string faults;
   for (std::string line; std::getline(in, line);) {
-    const bool fault =
-        line.find("\"level\":\"Error\"") != std::string::npos || line.find("\"level\":\"Fatal\"") != std::string::npos;
-    if (fault && line.find("offline") == std::string::npos) faults += line + "\n";
+    const nlohmann::json parsed = nlohmann::json::parse(line, nullptr, false);
+    if (!parsed.is_object()) continue;
+    const std::string level = parsed.value("level", "");
+    if (level != "Error" && level != "Fatal") continue;
+    const std::string message = parsed.value("msg", "");
+    const bool expected = std::any_of(allowed.begin(), allowed.end(), [&](const Allowed& entry) {
+      return entry.level == level && entry.message == message && line.find(entry.holds) != std::string::npos;
+    });
+    if (!expected) faults += line + "\n";
   }
   return faults;
 }
@@ -383,7 +418,9 @@ TEST_F(SessionClientProgramTest, PlaysATourMatchOnTheMatchServerThroughTheBacken
 }
 
 // Two match servers in one cluster, over either transport: the backend creates each search's match on one of them and
-// sends the client to the one that took it, so every search plays; its line names that server and its address.
+// sends the client to the one that took it, so every search plays; its line names that server and its address. Once
+// the server that took the first search's match stops, the second search can only be made on the other: each server
+// takes a match, whichever the first search found, so a backend that sends every player to one server fails.
 TEST_F(SessionClientProgramTest, WithTwoMatchServersEverySearchPlaysOnTheServerThatTookItsMatch) {
   for (const bool grpc : {false, true}) {
     SCOPED_TRACE(grpc ? "gRPC" : "NATS");
@@ -394,26 +431,40 @@ TEST_F(SessionClientProgramTest, WithTwoMatchServersEverySearchPlaysOnTheServerT
     while (second == first) second = FreeUdpPort();
     ASSERT_TRUE(StartMatchServer(first, "match-server")) << ReadAll(BackendLog());
     ASSERT_TRUE(StartMatchServer(second, "match-server-2")) << ReadAll(BackendLog());
-    constexpr int kSearches = 2;
-    for (int search = 0; search < kSearches; ++search) {
-      EXPECT_EQ(Boot(port, true), 0) << clientLines_;
-      EXPECT_NE(clientLines_.find("\nmatch ended: you "), std::string::npos) << clientLines_;
+    // The UDP port of the server each match was made on, in the order made: "on 127.0.0.1:<port> (match server
+    // <host>-<port>)", the address its record announced, of the server named.
+    const auto taken = [this] {
+      const std::string backend = ReadAll(BackendLog());
+      const std::regex created(
+          "creating botMatch 5e550000-[0-9a-f-]+ on 127\\.0\\.0\\.1:([0-9]+) \\(match server "
+          "[^\n]*-([0-9]+)\\), metagame\\.matchmakingHandler\\.matchFound pushed\n");
+      std::vector<int> ports;
+      for (auto it = std::sregex_iterator(backend.begin(), backend.end(), created); it != std::sregex_iterator();
+           ++it) {
+        EXPECT_EQ((*it)[1].str(), (*it)[2].str()) << it->str();
+        ports.push_back(std::stoi((*it)[1].str()));
+      }
+      return ports;
+    };
+    EXPECT_EQ(Boot(port, true), 0) << clientLines_;
+    EXPECT_NE(clientLines_.find("\nmatch ended: you "), std::string::npos) << clientLines_;
+    const std::vector<int> made_first = taken();
+    ASSERT_EQ(made_first.size(), 1u) << ReadAll(BackendLog());
+    ASSERT_TRUE(made_first[0] == first || made_first[0] == second) << made_first[0];
+    const int other = made_first[0] == first ? second : first;
+    // The one that took it leaves the cluster (its record goes with its stop).
+    if (made_first[0] == first) {
+      StopProcess(std::exchange(server_, 0), SIGTERM);
+    } else {
+      StopProcess(more_servers_.back(), SIGTERM);
+      more_servers_.pop_back();
     }
+    EXPECT_EQ(Boot(port, true), 0) << clientLines_;
+    EXPECT_NE(clientLines_.find("\nmatch ended: you "), std::string::npos) << clientLines_;
+    EXPECT_EQ(taken(), (std::vector<int>{made_first[0], other})) << ReadAll(BackendLog());
     StopMatchServers();
     EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
     backend_ = 0;
-    // "on 127.0.0.1:<port> (match server <host>-<port>)": the address its record announced, of the server named.
-    const std::string backend = ReadAll(BackendLog());
-    const std::regex created(
-        "creating botMatch 5e550000-[0-9a-f-]+ on 127\\.0\\.0\\.1:([0-9]+) \\(match server "
-        "[^\n]*-([0-9]+)\\), metagame\\.matchmakingHandler\\.matchFound pushed\n");
-    int lines = 0;
-    for (auto it = std::sregex_iterator(backend.begin(), backend.end(), created); it != std::sregex_iterator(); ++it) {
-      ++lines;
-      EXPECT_EQ((*it)[1].str(), (*it)[2].str()) << it->str();
-      EXPECT_TRUE((*it)[1].str() == std::to_string(first) || (*it)[1].str() == std::to_string(second)) << it->str();
-    }
-    EXPECT_EQ(lines, kSearches) << backend;
     cluster_.reset();
   }
 }
@@ -708,6 +759,47 @@ TEST_F(SessionClientProgramTest, EndsThePlayNamingTheMatchServerOrTheBackendKill
   }
 }
 
+// The backend frozen mid-match (SIGSTOP, a stalled process) past the client's heartbeats and the match server's first
+// end report, then running again: the client's backend link drops meanwhile, yet the report's retry reaches the
+// backend, whose answer the end screen shows; the play ends at the main menu with the wallet the backend answered
+// (the client logs in again as it leaves the end screen), and the backend records that result once.
+TEST_F(SessionClientProgramTest, ABackendThatStallsMidMatchAndComesBackEndsThePlayWithTheResultItRecorded) {
+  int udp_port = 0;
+  const int port = StartMatchCluster(udp_port);
+  ASSERT_NE(port, 0) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
+  const fs::path log = folder_ / "client.log";
+  const pid_t client =
+      SpawnProcess({DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port), "--play"}, {}, log.string());
+  ASSERT_TRUE(WaitFor([&] { return ReadAll(log).find("\nGoal at ") != std::string::npos; }, kClientTimeout))
+      << ReadAll(log);
+  ASSERT_EQ(::kill(backend_, SIGSTOP), 0);
+  // Frozen until the match server felt it: the match ended and its report's first attempt went unanswered, by when
+  // the client has long missed the backend's heartbeats.
+  const bool felt = WaitFor(
+      [&] { return ReadAll(folder_ / "match-server.log").find("end report failed, retrying") != std::string::npos; },
+      kClientTimeout);
+  ASSERT_EQ(::kill(backend_, SIGCONT), 0);
+  ASSERT_TRUE(felt) << ReadAll(folder_ / "match-server.log");
+  const std::optional<int> code =
+      WaitForExit(client, std::chrono::duration_cast<std::chrono::milliseconds>(kPlayTimeout));
+  clientLines_ = Joined(PrintedLines(log));
+  EXPECT_EQ(code, 0) << clientLines_;
+  std::smatch ended;
+  EXPECT_TRUE(
+      std::regex_search(clientLines_, ended,
+                        std::regex("\nmatch ended: you ([0-9]+) - ([0-9]+) bot, (won|lost)\n[^]*back at the main "
+                                   "menu: [0-9]+ trophies \\([-+][0-9]+\\), [0-9]+ coins \\([-+][0-9]+\\)\n$")))
+      << clientLines_;
+  EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
+  backend_ = 0;
+  const std::string backend = ReadAll(BackendLog());
+  const std::string score = ended.empty() ? "[0-9]+-[0-9]+" : ended[1].str() + "-" + ended[2].str();
+  const std::string result = ended.empty() ? "(won|lost)" : ended[3].str();
+  const std::regex recorded("ended \\(report [^)]*\\): " + LoggedInAs(log) + " " + result + " " + score + ",");
+  EXPECT_EQ(std::distance(std::sregex_iterator(backend.begin(), backend.end(), recorded), std::sregex_iterator()), 1)
+      << backend;
+}
+
 // No match server answers the create call: the match search ends with the message of a refused search.
 TEST_F(SessionClientProgramTest, EndsTheMatchSearchWithAMessageWhenNoMatchServerAnswers) {
   const int port = StartMatchmakingBackend();
@@ -919,6 +1011,12 @@ TEST_F(SessionClientProgramTest, TheStayerOfAFriendlyMatchWhoseOpponentLeftSaysI
   const std::string score = ended.empty() ? "[0-9]+-[0-9]+" : ended[1].str() + "-" + ended[2].str();
   EXPECT_TRUE(
       std::regex_search(backend, std::regex("ended \\(report [^)]*\\): " + login[1].str() + " won " + score + ",")))
+      << backend;
+  // And the leaver's record holds the loss, the same score from its side: its match is neither lost nor refunded.
+  const std::string leaver_id = challenger_scored ? LoggedInAs(challenger_log) : std::string("friend-1");
+  ASSERT_FALSE(leaver_id.empty()) << ReadAll(challenger_log);
+  const std::string lost = ended.empty() ? "[0-9]+-[0-9]+" : ended[2].str() + "-" + ended[1].str();
+  EXPECT_TRUE(std::regex_search(backend, std::regex("ended \\(report [^)]*\\): " + leaver_id + " lost " + lost + ",")))
       << backend;
 }
 

@@ -62,7 +62,8 @@ std::optional<std::string> TestBackend::Start() {
       Record(route, arg);
       protos::MatchEndedResponse response;
       response.set_code(kOk);
-      answer(onMatchEnded ? onMatchEnded(route, arg) : response);
+      if (!onMatchEnded) return answer(response);
+      answer(onMatchEnded(route, arg));
     };
   };
   matchmaking.Add<protos::MatchEndedArg, protos::MatchEndedResponse>(
@@ -138,8 +139,31 @@ bool TestBackend::WaitForGameServer(const std::string& id, bool present, std::ch
 
 void TestBackend::CallGameRemote(const std::string& serverId, const std::string& method,
                                  const protos::CreateMatchArg& arg, Answered<protos::CreateMatchResponse> done) {
+  std::vector<std::string> players;
+  for (const auto* team : {&arg.teama(), &arg.teamb()}) {
+    for (const auto& player : *team) players.push_back(player.id());
+  }
+  CallGame(serverId, method, arg,
+           [this, players = std::move(players),
+            done = std::move(done)](std::variant<protos::CreateMatchResponse, veskel::cluster::RpcError> result) {
+             if (const auto* created = std::get_if<protos::CreateMatchResponse>(&result);
+                 created && created->code() == kOk) {
+               std::lock_guard<std::mutex> guard(lock_);
+               seated_.insert(players.begin(), players.end());
+             }
+             done(std::move(result));
+           });
+}
+
+void TestBackend::CallGame(const std::string& serverId, const std::string& method, const protos::CreateMatchArg& arg,
+                           Answered<protos::CreateMatchResponse> done) {
   veskel::cluster::RpcAs<protos::CreateMatchResponse>(
       cluster_, serverId, veskel::cluster::Route{"game", "gameRemote", method}, arg, std::move(done));
+}
+
+bool TestBackend::MadeAMatchOf(const std::string& playerId) const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return seated_.count(playerId) != 0;
 }
 
 void TestBackend::CallAnyGameRemote(const std::string& method, const protos::CreateMatchArg& arg, Reached done) {
@@ -160,16 +184,16 @@ void TestBackend::CallAnyGameRemote(const std::string& method, const protos::Cre
     const GameServer target = left->back();
     left->pop_back();
     // The call in flight keeps the chain alive; the chain itself holds no reference to itself.
-    CallGameRemote(target.id, method, arg,
-                   [done, target,
-                    again = weak.lock()](std::variant<protos::CreateMatchResponse, veskel::cluster::RpcError> result) {
-                     const auto* error = std::get_if<veskel::cluster::RpcError>(&result);
-                     if (error != nullptr && error->code == veskel::cluster::ErrorCodes::Unavailable && again) {
-                       (*again)();
-                       return;
-                     }
-                     done(target, std::move(result));
-                   });
+    CallGame(target.id, method, arg,
+             [done, target,
+              again = weak.lock()](std::variant<protos::CreateMatchResponse, veskel::cluster::RpcError> result) {
+               const auto* error = std::get_if<veskel::cluster::RpcError>(&result);
+               if (error != nullptr && error->code == veskel::cluster::ErrorCodes::Unavailable && again) {
+                 (*again)();
+                 return;
+               }
+               done(target, std::move(result));
+             });
   };
   (*next)();
 }

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -62,7 +63,10 @@ class TestBackend {
 
   // Answers; each receives the parsed argument.
   std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> onConfigGet;
-  std::function<protos::MatchEndedResponse(const std::string& route, const protos::MatchEndedArg&)> onMatchEnded;
+  // An error refuses the report.
+  std::function<std::variant<protos::MatchEndedResponse, veskel::cluster::RpcError>(const std::string& route,
+                                                                                    const protos::MatchEndedArg&)>
+      onMatchEnded;
   std::function<protos::SimpleResponse(const protos::MatchCancelledArg&)> onMatchCancelled;
 
   // Joins the cluster and registers the remotes. Success: nullopt; failure: why.
@@ -87,12 +91,17 @@ class TestBackend {
   // of them, so that a stale record fails no call while a live server is listed. `done` gets ZET-503 when none was
   // listed or none was reached, and any other outcome with the server reached.
   void CallAnyGameRemote(const std::string& method, const protos::CreateMatchArg& arg, Reached done);
+  // Whether a match a game server took from a CallGameRemote create call (answered "ZET-200") seats `playerId`.
+  bool MadeAMatchOf(const std::string& playerId) const;
 
   veskel::cluster::Cluster& Cluster() { return cluster_; }
 
  private:
   template <typename Arg>
   void Record(const std::string& route, const Arg& arg);
+  // CallGameRemote's call, its match not noted.
+  void CallGame(const std::string& serverId, const std::string& method, const protos::CreateMatchArg& arg,
+                veskel::cluster::Answered<protos::CreateMatchResponse> done);
 
   // Fixed after construction.
   const TestBackendOptions options_;
@@ -101,6 +110,8 @@ class TestBackend {
   mutable std::mutex lock_;
   std::vector<Request> requests_;
   std::vector<GameServer> game_servers_;
+  // The players of the matches the game servers took from this backend.
+  std::set<std::string> seated_;
   std::mt19937 random_{std::random_device{}()};
 };
 

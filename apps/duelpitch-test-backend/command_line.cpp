@@ -94,9 +94,14 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
     }
   }
   const bool cluster = !line.natsAddress.empty() || !line.etcdAddress.empty() || line.clusterOverGrpc;
-  if ((cluster || !line.sessionPort) &&
-      ((line.natsAddress.empty() && !line.clusterOverGrpc) || line.etcdAddress.empty())) {
-    return "usage: " + std::string(argc > 0 ? argv[0] : "duelpitch-test-backend") +
+  const bool no_nats = line.natsAddress.empty() && !line.clusterOverGrpc;
+  if ((cluster || !line.sessionPort) && (no_nats || line.etcdAddress.empty())) {
+    // Which part is missing, then the whole usage.
+    const std::string missing =
+        !cluster  ? "the cluster (--nats URL and --etcd URL) or a session port (--port N)"
+        : no_nats ? "--nats URL (or --cluster-rpc grpc) beside --etcd"
+                  : "--etcd URL beside " + std::string(line.clusterOverGrpc ? "--cluster-rpc grpc" : "--nats");
+    return missing + " is missing; usage: " + std::string(argc > 0 ? argv[0] : "duelpitch-test-backend") +
            " --nats URL --etcd URL [--cluster-rpc nats|grpc] [--prefix P] [--stack S] [--id ID] [--points N]"
            " [--collector-port N]"
            " [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME] [--create-players]"

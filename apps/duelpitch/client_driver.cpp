@@ -213,7 +213,7 @@ std::string ClientDriver::MatchServer() {
 
 bool ClientDriver::BackendLost() {
   startup::ClientGameInitializer* login = client_.Login();
-  if (client_.Remote() == nullptr || login == nullptr) return false;
+  if (login == nullptr) return false;
   const std::shared_ptr<core::IMetagameClient>& connection = login->Initializer().Connection();
   return connection && connection->IsDisconnected();
 }

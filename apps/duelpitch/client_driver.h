@@ -94,7 +94,7 @@ class ClientDriver {
   std::string LinkLostPopup();
   // The address of the match server the match screen's link goes to ("<host>:<port>"); empty without one.
   std::string MatchServer();
-  // Over the network, the metagame connection to the backend is down.
+  // The metagame connection to the backend is down.
   bool BackendLost();
   // Whether the main hub is the root screen.
   bool HubShown();

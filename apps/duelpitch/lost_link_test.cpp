@@ -2,7 +2,8 @@
 // server dies mid-match as a killed process does (its socket closed without a word). The client's link times out,
 // the match screen shows its disconnection popup over a match frozen for good, the play ends with a line naming the
 // lost match server and prints no goal or result after it, and the popup's button leaves the match: the client starts
-// again, its load reports the match unfinished, the rejoin gives up on the dead server and the hub shows.
+// again, its load reports the match unfinished, the rejoin gives up on the dead server and the hub shows. The backend
+// link dropped while the match's end waits ends nothing: the end the backend answers shows.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -110,6 +111,41 @@ TEST(LostMatchLink, AMatchServerKilledMidMatchShowsThePopupAndThePlayEndsNamingI
   const std::string logged = ::testing::internal::GetCapturedStdout();
   EXPECT_THAT(logged, ::testing::HasSubstr("\"msg\":\"The match cannot be rejoined: {code} {reason}\",\"level\":"
                                            "\"Error\",\"code\":\"520\""));
+}
+
+// The backend link dropped while the end screen waits for the answer, as a backend that stalls past its heartbeats
+// drops it: the answer the backend gives once back still reaches the match server, whose end screen shows it. The
+// play waits for it, shows the result the backend recorded and comes back to the hub with the wallet it answered.
+TEST(LostBackendLink, ABackendLinkDroppedAndRestoredWhileTheEndWaitsShowsTheRecordedResult) {
+  BootedClient client(true);
+  ASSERT_EQ(client.ShowMainHub(), 0);
+  testing_support::MatchHost& host = *client.Host();
+  testing_support::FakeBackend& backend = client.Backend();
+  // Why 15 s: longer than a heartbeat's time-out, within the end screen's wait.
+  constexpr int kHeldFrames = 15 * 60;
+  int held = 0;
+  bool dropped_while_held = false;
+  host.HoldEndAnswersWhile([&] {
+    if (held == 0) backend.Drop();
+    dropped_while_held = dropped_while_held || backend.Disconnected();
+    if (++held < kHeldFrames) return true;
+    backend.Reconnect();
+    return false;
+  });
+
+  ::testing::internal::CaptureStderr();
+  const int result = RunPlay(client, nullptr);
+  const std::string lines = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(result, 0) << lines;
+  EXPECT_TRUE(dropped_while_held);
+  ASSERT_EQ(host.EndAnswers().size(), 1u) << lines;
+  const testing_support::MatchHost::EndAnswer& answer = host.EndAnswers().back();
+  // The end screen's line, then the hub's wallet as the backend answered (RunPlay compares it with the answer).
+  EXPECT_TRUE(std::regex_search(lines, std::regex(std::string("\nmatch ended: you [0-9]+ - [0-9]+ bot, ") +
+                                                  (answer.won ? "won" : "lost") + "\n")))
+      << lines;
+  EXPECT_THAT(lines, ::testing::HasSubstr("back at the main menu: " + std::to_string(answer.trophies) + " trophies"));
+  EXPECT_EQ(lines.find("play failed"), std::string::npos) << lines;
 }
 
 }  // namespace

@@ -103,7 +103,11 @@ class ModePlayRun {
     const metagame::CacheCollection* caches = Caches();
     if (caches == nullptr) return why;
     if (const auto signedUp = caches->TournamentCache->SignedTournament()) {
-      return "already signed up for round " + std::to_string(signedUp->Brackets().size());
+      const std::string round = std::to_string(signedUp->Brackets().size());
+      if (signedUp->State() == metagame::PlayerTournamentState::Disqualified) {
+        return "signed up already, and disqualified in round " + round;
+      }
+      return "already signed up for round " + round;
     }
     if (!caches->TournamentCache->HasAvailableTournament()) return "no tournament open";
     return why;
@@ -119,14 +123,15 @@ class ModePlayRun {
     return -1;
   }
 
-  // The round's end, once the backend told of it: the Events tab shows the qualification once, and its continue
-  // lands back on the tab.
+  // The round's end, once the backend told of it: the Events tab shows the qualification (or, after a lost match,
+  // the disqualification) once, and its continue lands back on the tab.
   int ShowRoundEnd() {
     main_hub::MainHubViewController* hub = Hub();
     const int32_t events = hub != nullptr ? EventsTab(*hub) : -1;
     if (events < 0) return Fail(std::string("the Events tab after the match: ") + (hub ? "the hub has none" : kNoHub));
     const metagame::CacheCollection* caches = Caches();
-    const auto shown = [this] { return driver_.Ui().IsVisible("RoundEndQualified"); };
+    const auto qualified = [this] { return driver_.Ui().IsVisible("RoundEndQualified"); };
+    const auto shown = [this, qualified] { return qualified() || driver_.Ui().IsVisible("RoundEndDisqualified"); };
     // The word may come while the match ends, and the tab shows the round's end as the player lands on it.
     if (!driver_.Until(
             [&] { return shown() || (caches != nullptr && caches->TournamentCache->HasPendingTransition()); })) {
@@ -139,19 +144,17 @@ class ModePlayRun {
       hub->Show(events);
     }
     if (!driver_.Until(shown)) {
-      return Fail("the round's end screen: the Events tab did not show the qualification within 10 s of the word");
+      return Fail("the round's end screen: the Events tab did not show the round's end within 10 s of the word");
     }
-    std::fprintf(stderr, "round ended: qualified for the next round; score card: %s\n", RoundScoreCard().c_str());
+    std::fprintf(stderr, "round ended: %s; score card: %s\n",
+                 qualified() ? "qualified for the next round" : "disqualified", RoundScoreCard().c_str());
     if (const std::string why = driver_.TapShown("RoundEndContinue"); !why.empty()) {
       return Fail("the round's end continue: " + why);
     }
-    if (!driver_.Until([this, hub, events] {
-          return !driver_.Ui().IsVisible("RoundEndQualified") && hub->ShownIndex() == events;
-        })) {
-      return Fail(
-          std::string("the way back to the Events tab: ") +
-          (driver_.Ui().IsVisible("RoundEndQualified") ? "the round's end still shows" : "the hub shows another tab") +
-          " 10 s after the round's end continue");
+    if (!driver_.Until([hub, events, shown] { return !shown() && hub->ShownIndex() == events; })) {
+      return Fail(std::string("the way back to the Events tab: ") +
+                  (shown() ? "the round's end still shows" : "the hub shows another tab") +
+                  " 10 s after the round's end continue");
     }
     return 0;
   }
@@ -200,9 +203,20 @@ class ModePlayRun {
     challenged_ = driver_.Ui().TextOf("FriendlyFriend/FriendPlayer/FriendName");
     if (const std::string why = driver_.SendChallenge(stderr); !why.empty()) return "the challenge's send: " + why;
     challenged_at_ = client_.World().GetTime().UnscaledTime();
-    // The confirmation that the challenge went out shows while the friend accepts.
-    driver_.Until([this] { return !ShownShortMessage(client_).empty() || driver_.Manager() != nullptr; },
-                  ClientDriver::kSettleFrames);
+    // The confirmation that the challenge went out shows while the friend accepts. A challenge the backend refuses
+    // (its friend is in a match) puts the popup's Send back, with no confirmation.
+    bool sending = false;
+    driver_.Until(
+        [this, &sending] {
+          const bool send_shown = driver_.Ui().IsVisible("FriendlySend");
+          sending = sending || !send_shown;
+          return !ShownShortMessage(client_).empty() || driver_.Manager() != nullptr || (sending && send_shown);
+        },
+        ClientDriver::kSettleFrames);
+    if (sending && driver_.Ui().IsVisible("FriendlySend") && ShownShortMessage(client_).empty()) {
+      return "the challenge's send: the backend refused the challenge to " + challenged_ +
+             " (the client's log says why)";
+    }
     std::fprintf(stderr, "challenge sent\n");
     return {};
   }

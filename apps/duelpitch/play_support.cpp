@@ -184,13 +184,13 @@ std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, FoundMatc
   play.theirs = home ? manager->score1 : manager->score0;
   const int32_t mine = play.mine;
   const int32_t theirs = play.theirs;
-  // The end screen comes with the match server's answer, which the backend gives it: it cannot come once either is
-  // lost. Why three steps: a link lost just after the match's end shows once the transport's time-out has passed.
-  if (!driver.Until(
-          [&driver] {
-            return driver.Ui().IsVisible("Continue") || !driver.LinkLostPopup().empty() || driver.BackendLost();
-          },
-          ClientDriver::kStepFrames * 3) ||
+  // The end screen comes with the match server's answer, which the backend gives it: it cannot come once the match
+  // link is lost. A backend link that drops meanwhile ends nothing: the backend may still answer the server (a stall
+  // it comes back from), and the client logs in again as it leaves the end screen. Why three steps: a link lost just
+  // after the match's end shows once the transport's time-out has passed, and a stalled backend's answer comes once
+  // the server's retries reach it.
+  if (!driver.Until([&driver] { return driver.Ui().IsVisible("Continue") || !driver.LinkLostPopup().empty(); },
+                    ClientDriver::kStepFrames * 3) ||
       !driver.Ui().IsVisible("Continue")) {
     return StoppedAt(client, driver, server, "the end screen",
                      BackendName(client) + " did not answer the match's end within " + kWaited +

@@ -13,7 +13,8 @@ constexpr int64_t kMinRenewPeriodMs = 100;
 constexpr int64_t kWatchRetryMs = 1000;  // after a broken watch, so a down etcd is not hammered
 // The withdrawal when leaving: a member that stops does not wait for an etcd that is gone; its lease lapses then.
 constexpr int32_t kStopRequestTimeoutMs = 1000;
-constexpr const char* kOwnRecordMissing = "own record missing; writing it again";
+constexpr const char* kOwnRecordWrittenAgain = "own record missing; written again";
+constexpr const char* kAnnouncedAgain = "lease lapsed; announced again";
 
 std::string FirstEndpoint(const std::string& endpoints) {
   std::string first = endpoints.substr(0, endpoints.find(','));
@@ -72,13 +73,17 @@ std::optional<std::string> EtcdServiceDiscovery::Start() {
   return std::nullopt;
 }
 
-bool EtcdServiceDiscovery::WriteOwn(int64_t lease, bool* taken, std::string* error) {
+bool EtcdServiceDiscovery::WriteOwn(int64_t lease, bool* taken, std::string* error, bool* present) {
   *taken = false;
+  if (present != nullptr) *present = false;
   std::optional<EtcdGateway::KeyValue> held;
   if (gateway_.PutIfAbsent(own_key_, own_record_, lease, &held, error)) return true;
   if (!held) return false;
   // The own record already there (a write-back that crossed another one) is no other member's.
-  if (held->lease == lease && held->value == own_record_) return true;
+  if (held->lease == lease && held->value == own_record_) {
+    if (present != nullptr) *present = true;
+    return true;
+  }
   *taken = true;
   *error = std::string(kIdTakenError) + held->value;
   return false;
@@ -106,11 +111,26 @@ bool EtcdServiceDiscovery::Announce(std::string* error, bool* taken) {
 }
 
 void EtcdServiceDiscovery::AnnounceAgain() {
+  // One at a time: the renewal, the sync and the watch all find a lapse at once after a stall, and each one's new
+  // lease would find the others' record under its id.
+  std::lock_guard<std::mutex> guard(announce_lock_);
   if (stopping_.load() || lease_.load() == 0) return;
   std::string error;
   bool taken = false;
-  if (WriteOwn(lease_.load(), &taken, &error)) return;
-  if (!taken && Announce(&error, &taken)) return;
+  bool present = false;
+  if (WriteOwn(lease_.load(), &taken, &error, &present)) {
+    if (!present) {
+      taken_told_ = false;
+      if (log_) log_(NativeLogLevel::Warn, kOwnRecordWrittenAgain);
+    }
+    return;
+  }
+  // Not written under the lease it holds, and no other member's record in the way: etcd no longer knows that lease.
+  if (!taken && Announce(&error, &taken)) {
+    taken_told_ = false;
+    if (log_) log_(NativeLogLevel::Warn, kAnnouncedAgain);
+    return;
+  }
   if (taken) {
     ReportTaken(error);
   } else if (log_) {
@@ -175,19 +195,9 @@ bool EtcdServiceDiscovery::Sync(std::string* error) {
     if (!server || ServerKey(config_.etcdPrefix, *server) != kv.key || !IsWatched(*server)) continue;
     found.emplace(kv.key, Entry{std::move(*server), kv.key, std::move(endpoint)});
   }
-  if (!own_listed && lease_.load() != 0) {
-    // Deleted by hand while the lease lives on: the renewals alone would never bring it back.
-    std::string put_error;
-    bool taken = false;
-    if (log_ && !taken_told_.load()) log_(NativeLogLevel::Warn, kOwnRecordMissing);
-    if (WriteOwn(lease_.load(), &taken, &put_error)) {
-      taken_told_ = false;
-    } else if (taken) {
-      ReportTaken(put_error);
-    } else if (log_) {
-      log_(NativeLogLevel::Error, "cannot write the own record again: " + put_error);
-    }
-  }
+  // Deleted by hand while the lease lives on (the renewals alone would never bring it back), or gone with a lease
+  // that lapsed.
+  if (!own_listed && lease_.load() != 0) AnnounceAgain();
   std::lock_guard<std::mutex> guard(members_lock_);
   // The watch already applied newer changes than this read saw.
   if (revision < applied_revision_) return true;
@@ -225,10 +235,7 @@ void EtcdServiceDiscovery::OnWatchEvents(const std::vector<EtcdGateway::WatchEve
   }
   // Deleted by another process (one that took the same id and left, or by hand): written back before anyone misses
   // it for a whole sync interval.
-  if (own_deleted && !stopping_.load()) {
-    if (log_) log_(NativeLogLevel::Warn, kOwnRecordMissing);
-    AnnounceAgain();
-  }
+  if (own_deleted && !stopping_.load()) AnnounceAgain();
 }
 
 bool EtcdServiceDiscovery::ApplyWatchEvents(const std::vector<EtcdGateway::WatchEvent>& events) {
@@ -284,15 +291,8 @@ void EtcdServiceDiscovery::RenewLoop() {
     }
     link_.Answered();
     if (*left <= 0) {
-      if (log_) log_(NativeLogLevel::Warn, "lease lapsed; announcing the server again");
-      bool taken = false;
-      if (!Announce(&error, &taken)) {
-        if (taken) {
-          ReportTaken(error);
-        } else if (log_) {
-          log_(NativeLogLevel::Error, "cannot announce the server again: " + error);
-        }
-      }
+      // Announced again here, or already by the sync or the watch that found the record gone with it.
+      AnnounceAgain();
       continue;
     }
     if (config_.logHeartbeat && log_) log_(NativeLogLevel::Info, "lease renewed, " + std::to_string(*left) + " s");

@@ -49,7 +49,9 @@ class EtcdServiceDiscovery {
   // Stops the threads and withdraws the record at once (revokes its lease). Idempotent.
   void Stop();
   // Writes the own record again, under a new lease when the old one lapsed, where no other member's record lies;
-  // nothing once stopping. Any thread.
+  // nothing once stopping, or when the own record lies there under the lease it holds. One Warning when it wrote the
+  // record ("own record missing; written again", or "lease lapsed; announced again" with a new lease). Any thread,
+  // one call at a time.
   void AnnounceAgain();
   // The gRPC endpoint the member `id` of type `type` announced, while it is known (of a watched type); nullopt
   // otherwise. Any thread.
@@ -73,9 +75,9 @@ class EtcdServiceDiscovery {
   // Grants a lease and writes the own record under it. False with `error` set on failure; with `taken` when a record
   // of another member holds the id (the error then kIdTakenError and that record), nothing granted left.
   bool Announce(std::string* error, bool* taken);
-  // Writes the own record under `lease` where none lies; true also when the own record already lies there under it.
-  // False with `error` set, and `taken` as Announce's.
-  bool WriteOwn(int64_t lease, bool* taken, std::string* error);
+  // Writes the own record under `lease` where none lies; true also when the own record already lies there under it
+  // (then `present`, when given, is set). False with `error` set, and `taken` as Announce's.
+  bool WriteOwn(int64_t lease, bool* taken, std::string* error, bool* present = nullptr);
   // A write-back found another member's record under the own id: logged once.
   void ReportTaken(const std::string& error);
   bool Sync(std::string* error);
@@ -113,6 +115,8 @@ class EtcdServiceDiscovery {
   std::mutex wait_lock_;
   std::condition_variable wait_;
   std::atomic<int64_t> lease_{0};
+  // Serialises AnnounceAgain.
+  std::mutex announce_lock_;
   std::atomic<bool> taken_told_{false};
   std::atomic<int64_t> watch_from_{0};
   // Guards `known_` and serialises the listener's events.
