@@ -269,6 +269,20 @@ TEST_F(FactoryHubPresentationsTest, AMarkedPiggyBankOfferOpensItsPopupOverTheHub
   ASSERT_FALSE(present()) << "nothing marked, and the bank's own popup is not due";
   ASSERT_EQ(gameHub->PresentedViewController(), nullptr);
 
+  // A player whose shop is still locked (no match played yet) is shown no marked offer; the mark waits.
+  metagame::PlayerCache& player = *Caches().PlayerCache;
+  const int32_t wins = player.Wins();
+  const int32_t losses = player.Losses();
+  player.SetWins(0);
+  player.SetLosses(0);
+  ASSERT_FALSE(player.IsShopUnlocked());
+  Caches().ShopCache->SetPiggyBankContextualOffer(metagame::PiggyBankContextualOffer{"", 2});
+  present();
+  EXPECT_EQ(gameHub->PresentedViewController(), nullptr) << "locked shop";
+  EXPECT_FALSE(Caches().ShopCache->HasSeenPiggyBankContextualOfferPopup());
+  player.SetWins(wins);
+  player.SetLosses(losses);
+
   for (const int32_t level : {2, 3}) {
     Caches().ShopCache->SetPiggyBankContextualOffer(metagame::PiggyBankContextualOffer{"", level});
     EXPECT_TRUE(present()) << "the mark of level " << level;

@@ -98,16 +98,17 @@ TEST_F(FactorySeasonTest, ThePreviousSeasonsPassHasTheRewardTrackAloneAndReports
   pass->Destroy();
 }
 
-TEST_F(FactorySeasonTest, WithThePremiumFeatureOffAtConstructionThePassIsRefused) {
+TEST_F(FactorySeasonTest, WithThePremiumFeatureOffAtConstructionThePassIsStillBuiltWithNothingPending) {
   fixture.SetPremium(false);
   const auto off = Make();
-  EXPECT_EQ(off->StateHandler(), nullptr);
-  try {
-    off->CreateBattlePassViewController(*Seasons().CurrentSeason(), &wallet, TabOption::Challenges);
-    ADD_FAILURE() << "built without the season-pass progress keeper";
-  } catch (const std::logic_error& error) {
-    EXPECT_STREQ(error.what(), "CreateBaseBattlePassViewController needs the season-pass progress keeper: none given");
-  }
+  EXPECT_EQ(off->StateHandler(), nullptr) << "no keeper shared by the screens";
+  const auto pass = off->CreateBattlePassViewController(*Seasons().CurrentSeason(), &wallet, TabOption::Challenges);
+  ASSERT_NE(pass, nullptr);
+  EXPECT_EQ(pass->GetViewControllers().size(), 2u);
+  const auto previous = off->CreatePendingSeasonBattlePassViewController(*Seasons().PreviousSeason(), wallet);
+  ASSERT_NE(previous, nullptr);
+  previous->Destroy();
+  pass->Destroy();
 }
 
 TEST_F(FactorySeasonTest, TheQuestsAndLeaguePopupsAreNewControllersOverTheirTemplates) {

@@ -12,6 +12,7 @@
 #include "ui/screens/match_flow/gameplay_basic_view_controller.h"
 #include "ui/screens/match_flow/gameplay_hud_pieces.h"
 #include "ui/screens/match_flow/practice_panels.h"
+#include "ui/framework/image_effects/dof.h"
 
 namespace match_flow {
 namespace {
@@ -88,6 +89,8 @@ TEST_F(InMatchTemplatesTest, TheRigRanksTheVictoryShotFirstAndTheStadiumOnceItCo
   ASSERT_NE(rig, nullptr);
   EXPECT_GT(rig->_victoryCamera->Priority(), rig->_previousCamera->Priority());
   EXPECT_LT(rig->_stadiumCamera->Priority(), rig->_previousCamera->Priority());
+  // The victory shot's depth of field sits on the rig's camera.
+  EXPECT_NE(rig->_mainCamera->GetGameObject().GetComponent<framework::image_effects::DOF>(), nullptr);
   EXPECT_FALSE(rig->VictoryCamera()->Enabled());
   rig->SetCameraActive(true);
   EXPECT_TRUE(rig->VictoryCamera()->Enabled());
