@@ -64,7 +64,7 @@ void SetCallbacks(const DownloaderPtr& d, const std::string& name, uint64_t fini
       [d] {
         // The download goes on; the popup is gone before the caller hears of the cancel.
         d->Detach();
-        if (const std::shared_ptr<Popup> popup = d->popup.lock()) popup->SelfDismiss();
+        if (const std::shared_ptr<Popup> shown = d->popup.lock()) shown->SelfDismiss();
         if (d->cancel) d->cancel();
       },
       [d, name, finishedBytes]() -> Popup::Progress {

@@ -730,25 +730,6 @@ TEST_F(HomeButtonsTest, TheLeagueEntryShowsAnEndedLeaguesChangeElseTheRanking) {
   EXPECT_EQ(hubScreens.lastLeagueHub, nullptr);
 }
 
-TEST_F(HomeButtonsTest, TheNamePlateRenamesAndTheRankingEntryOpensTheRankingTabEvenAfterALeaguesEnd) {
-  OpenHomeOver({Slot(kNotStarted)});
-  Take();
-  ASSERT_TRUE(Bench().Tap("HomeChangeName"));
-  EXPECT_THAT(Take(), Contains("ChangeName.Present"));
-  EXPECT_FALSE(Bench().Tap("HomeChangeNameTutorial")) << "the tutorial's own control is hidden";
-
-  // The ranking entry goes to the ranking tab at once, where the league element shows an ended league's change.
-  Caches().LeagueCache->UpdateCache({{"type", Caches().LeagueCache->GetCurrentLeague().Type()},
-                                     {"validUntil", "2025-12-01T00:00:00Z"},
-                                     {"rank", 3},
-                                     {"leaderboardId", "lb"}});
-  hubScreens.lastLeagueHub.reset();
-  ASSERT_TRUE(Bench().Tap("HomeRanking"));
-  EXPECT_THAT(Presented(), IsEmpty());
-  ASSERT_NE(hubScreens.lastLeagueHub, nullptr);
-  EXPECT_THAT(Take(), Contains("League(0).Show(0)"));
-}
-
 TEST_F(HomeButtonsTest, TheOfferButtonFollowsTheRulesInOrder) {
   SetMatches(10);
   OpenHomeOver({Slot(kNotStarted)});

@@ -241,10 +241,12 @@ TEST_F(TutorialHubTest, TheTutorialBagEventNamesTheFirstTimeCardsUnlockedAndAllT
   inventory.EarnItem(fresh, 2);
   const int32_t more = inventory.GetCopiesOwned(known) + 1;
   core::Json prize = Prize();
-  prize["reward"]["items"] = {{fresh, 2}, {known, more}};
+  prize["reward"]["items"] =
+      core::Json::array({{{"itemID", fresh}, {"quantity", 2}}, {{"itemID", known}, {"quantity", more}}});
   fx.Backend().AnswerOnce(kStepRoute, testing_support::FakeBackend::Reply::Success(prize));
   Home()->OpenMatchBag(0);
   ASSERT_TRUE(menuScreens.bagOpen);
+  menuScreens.bagOpen->open();
   StepRequests();
   std::map<std::string, std::map<std::string, std::string>> sent;
   for (const auto& event : fx.Backend().AnalyticsEvents()) {
