@@ -76,9 +76,10 @@ class OfferButtonTest : public ::testing::Test, public testing::OfferBench {
     }
     if (view->_racketView->ActiveSelf()) {
       // The string's racket model, placed in the alternate container.
-      const engine::Transform& alternate = view->_racket->racketContainer2->GetTransform();
-      shown.push_back(alternate.ChildCount() == 1 ? "racket:" + alternate.GetChild(0).GetGameObject().Name()
-                                                  : std::string("racket:unplaced"));
+      const engine::GameObject* alternate = view->_racket->racketContainer2.Get();
+      shown.push_back(alternate && alternate->GetTransform().ChildCount() == 1
+                          ? "racket:" + alternate->GetTransform().GetChild(0).GetGameObject().Name()
+                          : std::string("racket:unplaced"));
     }
     std::string joined;
     for (const std::string& look : shown) joined += (joined.empty() ? "" : ",") + look;

@@ -236,6 +236,7 @@ TEST_F(TournamentRoundEndSequenceTest, ClaimShowsRankingRewardAndBagAndSendsTheC
   EXPECT_EQ(bench.TextOf("RewardRank"), "tournaments_final_place(2nd,DEDA4B)");
   EXPECT_EQ(reward->TView()->_bagImage->GetSprite(), engine::Sprite::Named("bag_silver"));
   // The template's bag scene holds the rank's 3D model.
+  ASSERT_NE(reward->TView()->_bag.Get(), nullptr);
   const engine::Transform& bagScene = reward->TView()->_bag->bagContainer->GetTransform();
   ASSERT_EQ(bagScene.ChildCount(), 1);
   EXPECT_EQ(bagScene.GetChild(0).GetGameObject().Name(), "model_bag_silver");
