@@ -117,7 +117,7 @@ TEST_F(GameplayDravelClientTest, AutomaticPingingPingsEveryWholeSecondOfTheInter
   const Case cases[] = {
       {true, 2.7f, 2, {seconds(2), seconds(2), seconds(2)}, 2},
       {true, 0.4f, 1, {seconds(1), seconds(1)}, 1},  // never a wait of 0
-      {false, 30.0f, 5, {}, 0},                       // the match server's setting: the thread ends at once
+      {false, 30.0f, 5, {}, 0},                      // the match server's setting: the thread ends at once
   };
   for (const Case& c : cases) {
     auto library = std::make_shared<dravel_testing::RecordingDravelLibrary>();

@@ -70,13 +70,13 @@
 #include "testing/match_screen/recording_screen_services.h"
 #include "testing/match_screen/scripted_gameplay_client.h"
 #include "testing/startup/recording_connection_ui_handler.h"
+#include "ui/framework/image_effects/color_correct_effect.h"
+#include "ui/framework/image_effects/color_grade_effect.h"
+#include "ui/framework/image_effects/hit_distortion.h"
 #include "ui/screens/main_hub/main_hub_present_requester.h"
 #include "ui/screens/match_flow/end_match_test_support.h"
 #include "ui/screens/match_flow/gameplay_view_controller.h"
 #include "ui/screens/shared/view_templates.h"
-#include "ui/framework/image_effects/color_correct_effect.h"
-#include "ui/framework/image_effects/color_grade_effect.h"
-#include "ui/framework/image_effects/hit_distortion.h"
 
 namespace matches {
 namespace {

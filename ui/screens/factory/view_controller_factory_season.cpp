@@ -91,8 +91,8 @@ std::shared_ptr<progression::BattlePassViewController> ViewControllerFactory::Cr
                                            _metagameAudioPlayer,
                                            std::move(promise),
                                            wallet};
-  return MakeHolding<progression::BattlePassViewController>(std::make_tuple(seasonClient, keeper), _world,
-                                                            viewTemplate, std::move(services), initialTab);
+  return MakeHolding<progression::BattlePassViewController>(std::make_tuple(seasonClient, keeper), _world, viewTemplate,
+                                                            std::move(services), initialTab);
 }
 
 std::shared_ptr<progression::RewardTrackTabItemViewController>

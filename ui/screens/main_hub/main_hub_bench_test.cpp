@@ -18,10 +18,10 @@
 #include "testing/main_hub/recording_tabs.h"
 #include "testing/screens/screen_bench.h"
 #include "ui/framework/image_effects/blur_camera_pipeline.h"
-#include "ui/screens/main_hub/main_hub_camera.h"
-#include "ui/screens/main_hub/view_templates.h"
 #include "ui/framework/image_effects/color_correct_effect.h"
 #include "ui/framework/image_effects/color_grade_effect.h"
+#include "ui/screens/main_hub/main_hub_camera.h"
+#include "ui/screens/main_hub/view_templates.h"
 
 namespace main_hub {
 namespace {

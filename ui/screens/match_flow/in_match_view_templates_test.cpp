@@ -8,11 +8,11 @@
 
 #include "platform/ui/selectable.h"
 #include "testing/screens/screen_bench.h"
+#include "ui/framework/image_effects/dof.h"
 #include "ui/screens/match_flow/end_match_camera_rig.h"
 #include "ui/screens/match_flow/gameplay_basic_view_controller.h"
 #include "ui/screens/match_flow/gameplay_hud_pieces.h"
 #include "ui/screens/match_flow/practice_panels.h"
-#include "ui/framework/image_effects/dof.h"
 
 namespace match_flow {
 namespace {

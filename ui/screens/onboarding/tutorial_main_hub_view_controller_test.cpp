@@ -163,11 +163,7 @@ TEST_F(TutorialHubTest, TheUpgradesFirstStepPointsAtTheFirstSlotWhoseNewBagIsSho
 }
 
 TEST_F(TutorialHubTest, TheBagInfoPopupPointsAtTheButtonToPressOnlyInTheUpgradesFirstStep) {
-  Reach(metagame::Tutorials::MetagameUpgradeTutorial, 0);
-  LoadSlots({Slot(kNotStarted), EmptySlot(), EmptySlot(), EmptySlot()});
-  Open();
-  Bench().RunSeconds(1.0f);
-  Events();
+  OpenAtTheUpgradesFirstStep(Slot(kNotStarted));
   Home()->ClickLockedMatchBag(0);
   const auto popup = menuScreens.bagContent;
   ASSERT_TRUE(popup);
@@ -192,11 +188,7 @@ TEST_F(TutorialHubTest, TheBagInfoPopupPointsAtTheButtonToPressOnlyInTheUpgrades
 }
 
 TEST_F(TutorialHubTest, TheFirstBagOpensThroughTheTutorialStepWithItsEventsInOrderThenLeadsToTheLineup) {
-  Reach(metagame::Tutorials::MetagameUpgradeTutorial, 0);
-  LoadSlots({Slot(kUnlocked), EmptySlot(), EmptySlot(), EmptySlot()});
-  Open();
-  Bench().RunSeconds(1.0f);
-  Events();
+  OpenAtTheUpgradesFirstStep(Slot(kUnlocked));
   fx.Backend().AnswerOnce(kStepRoute, testing_support::FakeBackend::Reply::Success(Prize()));
   Home()->OpenMatchBag(0);
   const auto screen = menuScreens.bagOpen;
@@ -218,11 +210,7 @@ TEST_F(TutorialHubTest, TheFirstBagOpensThroughTheTutorialStepWithItsEventsInOrd
 }
 
 TEST_F(TutorialHubTest, TheTutorialBagEventNamesTheFirstTimeCardsUnlockedAndAllThePrizesCardsAcquired) {
-  Reach(metagame::Tutorials::MetagameUpgradeTutorial, 0);
-  LoadSlots({Slot(kUnlocked), EmptySlot(), EmptySlot(), EmptySlot()});
-  Open();
-  Bench().RunSeconds(1.0f);
-  Events();
+  OpenAtTheUpgradesFirstStep(Slot(kUnlocked));
   // One card owned for the first time (level 0 with exactly the prize's copies), one owned before.
   metagame::InventoryCache& inventory = *Caches().InventoryCache;
   std::vector<std::string> owned;
