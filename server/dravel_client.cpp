@@ -1,5 +1,6 @@
 #include "server/dravel_client.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -8,8 +9,24 @@
 
 namespace server {
 
-DravelClient::DravelClient(std::shared_ptr<dravel::IDravelLibrary> library) : library_(std::move(library)) {
+DravelClient::DravelClient(std::shared_ptr<dravel::IDravelLibrary> library, PingWait wait)
+    : library_(std::move(library)), wait_(std::move(wait)) {
   assert(library_ != nullptr);
+  if (!wait_) {
+    wait_ = [stop = ping_stop_](std::chrono::seconds interval) {
+      std::unique_lock<std::mutex> guard(stop->lock);
+      return !stop->wake.wait_for(guard, interval, [&stop] { return stop->stopping; });
+    };
+  }
+}
+
+DravelClient::~DravelClient() {
+  {
+    std::lock_guard<std::mutex> guard(ping_stop_->lock);
+    ping_stop_->stopping = true;
+  }
+  ping_stop_->wake.notify_all();
+  if (ping_thread_.joinable()) ping_thread_.join();
 }
 
 void DravelClient::Initialize(const std::string& apiAddress, const std::string& schedulerName, const std::string& id,
@@ -35,6 +52,16 @@ void DravelClient::Initialize(const std::string& apiAddress, const std::string& 
   metadata_ = metadata;
   auto_ping_enable_ = autoPingEnable;
   ping_interval_ = pingInterval;
+  // Whole seconds, at least one: a shorter interval would ping without pause.
+  const auto interval = std::chrono::seconds(std::max(1, static_cast<int>(pingInterval)));
+  ping_thread_ = std::thread([this, interval] { AutoPing(interval); });
+}
+
+void DravelClient::AutoPing(std::chrono::seconds interval) {
+  while (auto_ping_enable_.load()) {
+    if (!wait_(interval) || !auto_ping_enable_.load()) return;
+    Ping();
+  }
 }
 
 void DravelClient::Ping() { Ping(metadata_); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -102,6 +103,38 @@ TEST_F(GameplayDravelClientTest, NothingGoesOutBeforeInitialisation) {
   dravel_->Ping();
   EXPECT_TRUE(library_->Calls().empty());
   EXPECT_TRUE(LogsMention("Dravel: calling methods before initialization!"));
+}
+
+TEST_F(GameplayDravelClientTest, AutomaticPingingPingsEveryWholeSecondOfTheIntervalUntilItsWaitEnds) {
+  struct Case {
+    bool autoPing;
+    float interval;
+    int waits;  // the waits that run their whole interval; the next one ends the thread
+    std::vector<std::chrono::seconds> waited;
+    size_t pings;
+  };
+  using std::chrono::seconds;
+  const Case cases[] = {
+      {true, 2.7f, 2, {seconds(2), seconds(2), seconds(2)}, 2},
+      {true, 0.4f, 1, {seconds(1), seconds(1)}, 1},  // never a wait of 0
+      {false, 30.0f, 5, {}, 0},                      // the match server's setting: the thread ends at once
+  };
+  for (const Case& c : cases) {
+    auto library = std::make_shared<dravel_testing::RecordingDravelLibrary>();
+    std::vector<std::chrono::seconds> waited;
+    auto dravel = std::make_unique<DravelClient>(library, [&waited, &c](std::chrono::seconds interval) {
+      waited.push_back(interval);
+      return static_cast<int>(waited.size()) <= c.waits;
+    });
+    dravel->Initialize(kUrl, "", "", c.autoPing, c.interval, nullptr, R"({"max_matches":"8"})");
+    dravel.reset();  // joins the ping thread
+    EXPECT_EQ(waited, c.waited) << c.interval;
+    Sends pings;
+    for (const std::string& call : library->Take()) {
+      if (call.starts_with("internal_ping")) pings.push_back(call);
+    }
+    EXPECT_EQ(pings, Sends(c.pings, R"(internal_ping_with_metadata {"max_matches":"8"})")) << c.interval;
+  }
 }
 
 TEST_F(GameplayDravelClientTest, OccupiedAtTheMaximumAndReadyAgainAtThePercentage) {

@@ -138,7 +138,7 @@ class Reports final : public telemetry::NullAnalytics {
 class RecordingDebugMenu final : public debug::IDebugMenu {
  public:
   void Initialize() override {}
-  void SetupClients(metagame::CheatsClient*, metagame::ShopClient*, metagame::PremiumClient*,
+  void SetupClients(metagame::ICheatsClient*, metagame::ShopClient*, metagame::PremiumClient*,
                     metagame::ChampionBadgeClient*) override {}
   void SetupCallbacks(std::function<void()>) override {}
   void SetupMetagameClient(core::IMetagameClient*, core::IMetagameClientQueue*) override {}

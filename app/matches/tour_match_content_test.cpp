@@ -74,6 +74,9 @@
 #include "testing/match_screen/recording_screen_services.h"
 #include "testing/match_screen/scripted_gameplay_client.h"
 #include "testing/startup/recording_connection_ui_handler.h"
+#include "ui/framework/image_effects/color_correct_effect.h"
+#include "ui/framework/image_effects/color_grade_effect.h"
+#include "ui/framework/image_effects/hit_distortion.h"
 #include "ui/screens/main_hub/main_hub_present_requester.h"
 #include "ui/screens/match_flow/end_match_test_support.h"
 #include "ui/screens/match_flow/gameplay_view_controller.h"
@@ -403,6 +406,25 @@ TEST_F(TourMatchContentTest, TheShippedCameraSwitchesBetweenAttackAndDefenceWith
   EXPECT_GT(attackFrames, 0);
   EXPECT_GT(defenceFrames, 0);
   EXPECT_GT(ballSideChecks, 0);
+}
+
+// The shipped match camera carries the colour effects and a hit distortion that runs only once triggered.
+TEST_F(TourMatchContentTest, TheShippedMatchCameraCarriesItsColourEffectsAndAHitDistortionThatEndsItself) {
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  front_end::Cameraman* cameraman = front_end::Cameraman::Instance(rig.bench.World());
+  ASSERT_NE(cameraman, nullptr);
+  engine::GameObject& camera = cameraman->camera->GetGameObject();
+  EXPECT_NE(camera.GetComponent<framework::image_effects::ColorCorrectEffect>(), nullptr);
+  EXPECT_NE(camera.GetComponent<framework::image_effects::ColorGradeEffect>(), nullptr);
+  auto* distortion = camera.GetComponent<framework::image_effects::HitDistortion>();
+  ASSERT_NE(distortion, nullptr);
+  EXPECT_FALSE(distortion->Enabled()) << "nothing to bend before a hit";
+  distortion->TriggerDistortion(started->ball->GetTransform().Position());
+  rig.bench.RunFrames(2);
+  EXPECT_TRUE(distortion->Enabled());
+  rig.bench.RunSeconds(distortion->duration + 0.5f);
+  EXPECT_FALSE(distortion->Enabled()) << "switched off once its time is over";
 }
 
 // The shipped camera aims at the ball through its anchor, which follows the ball part of the way each frame.

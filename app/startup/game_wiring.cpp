@@ -213,10 +213,11 @@ void GameWiring::InitializeGame() {
 
   if (services.debugMenu && wired_.clientFactory) {
     metagame::ClientFactory& clients = *wired_.clientFactory;
-    // The programs' cheats client is a null one, which the menu does not take.
+    wired_.cheatsClient = clients.CreateCheatsClient();
+    wired_.debugChampionBadgeClient = clients.CreateChampionBadgeClient();
     services.debugMenu->SetupClients(
-        nullptr, dynamic_cast<metagame::ShopClient*>(clients.CreateShopClient().get()), nullptr,
-        std::dynamic_pointer_cast<metagame::ChampionBadgeClient>(clients.CreateChampionBadgeClient()).get());
+        wired_.cheatsClient.get(), dynamic_cast<metagame::ShopClient*>(clients.CreateShopClient().get()), nullptr,
+        dynamic_cast<metagame::ChampionBadgeClient*>(wired_.debugChampionBadgeClient.get()));
   }
   if (services.debugMenu) services.debugMenu->SetupCallbacks(services.restart);
 

@@ -125,6 +125,9 @@ struct WiredServices {
   std::shared_ptr<main_hub::MainHubPresentRequestPool> presentRequestPool;
   std::shared_ptr<screens::ViewControllerFactory> screenFactory;
   std::shared_ptr<services::IRemoteActions> remoteActions;
+  // The debug menu's cheats and champion-badge clients, kept for the menu's pointers.
+  std::shared_ptr<metagame::ICheatsClient> cheatsClient;
+  std::shared_ptr<metagame::IChampionBadgeClient> debugChampionBadgeClient;
   std::shared_ptr<services::IRating> rating;
   std::shared_ptr<server::rooms::ISimulationFactory> simulationFactory;
   std::shared_ptr<front_end::ILocalClientServerFactory> localClientServerFactory;

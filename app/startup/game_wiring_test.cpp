@@ -24,6 +24,7 @@
 #include "assets/audio/button_sound_player.h"
 #include "assets/items/art_table_readers.h"
 #include "assets/items/item_asset_readers.h"
+#include "metagame/clients/null_cheats_client.h"
 #include "metagame/models/metagame_localization.h"
 #include "metagame/models/tutorial_step.h"
 #include "platform/audio/audio_engine.h"
@@ -331,6 +332,8 @@ TEST(GameWiring, WithNothingElseToDoTheHubShowsWithTheMainMenuMusic) {
   EXPECT_EQ(client.Music(), assets::MetagameAudioCollection::MusicState::kMainMenu);
   EXPECT_THAT(client.Loading(), IsEmpty());
   EXPECT_THAT(client.journal, IsEmpty());  // no step, rejoin or replay ran
+  // The debug menu gets the client factory's cheats client, the do-nothing one.
+  EXPECT_NE(dynamic_cast<metagame::NullCheatsClient*>(client.Wiring()->Wired().cheatsClient.get()), nullptr);
   // The start-up made the button sounds' player: a click plays, and the music and it post valid events, on the
   // sound engine's own object (kept across scenes).
   audio::AudioEngine& sounds = audio::AudioEngine::Of(client.World());

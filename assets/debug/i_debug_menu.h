@@ -24,7 +24,7 @@ class INotifications;
 class DeviceAnalyticsInfo;
 }  // namespace services
 namespace metagame {
-class CheatsClient;
+class ICheatsClient;
 class ShopClient;
 class PremiumClient;
 class ChampionBadgeClient;
@@ -42,7 +42,7 @@ class IDebugMenu {
  public:
   virtual ~IDebugMenu() = default;
   virtual void Initialize() = 0;
-  virtual void SetupClients(metagame::CheatsClient* cheatsClient, metagame::ShopClient* shopClient,
+  virtual void SetupClients(metagame::ICheatsClient* cheatsClient, metagame::ShopClient* shopClient,
                             metagame::PremiumClient* premiumClient,
                             metagame::ChampionBadgeClient* championBadgeClient) = 0;
   virtual void SetupCallbacks(std::function<void()> restart) = 0;
@@ -63,7 +63,7 @@ class IDebugMenu {
 class NullDebugMenu final : public IDebugMenu {
  public:
   void Initialize() override {}
-  void SetupClients(metagame::CheatsClient*, metagame::ShopClient*, metagame::PremiumClient*,
+  void SetupClients(metagame::ICheatsClient*, metagame::ShopClient*, metagame::PremiumClient*,
                     metagame::ChampionBadgeClient*) override {}
   void SetupCallbacks(std::function<void()>) override {}
   void SetupMetagameClient(core::IMetagameClient*, core::IMetagameClientQueue*) override {}

@@ -47,6 +47,9 @@
 #include "platform/ui/animation_player.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "ui/framework/image_effects/color_correct_effect.h"
+#include "ui/framework/image_effects/color_grade_effect.h"
+#include "ui/framework/image_effects/hit_distortion.h"
 
 namespace front_end {
 
@@ -426,6 +429,13 @@ void PresentGameplayEntities(GameObject& root, const MatchMaterials& materials,
   cameraObject->SetTag(engine::Camera::kMainCameraTag);
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->SetFieldOfView(simulation::KestrumCalibration::CameraFOV);
+  // The arena's look (neutral until the art tunes it), and the hit distortion, off until it is triggered.
+  cameraObject->AddComponent<framework::image_effects::ColorCorrectEffect>();
+  cameraObject->AddComponent<framework::image_effects::ColorGradeEffect>();
+  auto* distortion = cameraObject->AddComponent<framework::image_effects::HitDistortion>();
+  distortion->sizeAnim = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  distortion->intensityAnim = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+  distortion->SetEnabled(false);
   auto* cameraman = cameraObject->AddComponent<Cameraman>();
   cameraman->camera = camera;
   cameraman->fovIncluence = kFovInfluence;

@@ -62,7 +62,9 @@ void SetCallbacks(const DownloaderPtr& d, const std::string& name, uint64_t fini
         Begin(d);
       },
       [d] {
+        // The download goes on; the popup is gone before the caller hears of the cancel.
         d->Detach();
+        if (const std::shared_ptr<Popup> shown = d->popup.lock()) shown->SelfDismiss();
         if (d->cancel) d->cancel();
       },
       [d, name, finishedBytes]() -> Popup::Progress {

@@ -51,7 +51,10 @@ class DownloaderHelperTest : public ::testing::Test {
     popup = helper.DownloadAndShowPopup(
         "title", headline, "description", std::move(names), library,
         [this](bool success) { calls.push_back(success ? "completed" : "failed"); },
-        [this] { calls.push_back("cancelled"); });
+        [this] {
+          const auto* shown = dynamic_cast<framework::ViewController*>(popup.get());
+          calls.push_back(shown && shown->Presented() ? "cancelled while shown" : "cancelled");
+        });
     if (popup) host->PresentViewController(popup);
     bench.RunFrames(1);
     return popup;
@@ -143,9 +146,10 @@ TEST_F(DownloaderHelperTest, ACancelLetsGoOfTheLoadClosesAndCallsBackWhileTheDow
   ASSERT_TRUE(bench.Tap("DownloadClose"));
   EXPECT_THAT(TakeLibraryCalls(), ElementsAre("unregister a")) << "the download is not cancelled";
   EXPECT_TRUE(library.IsDownloading("a"));
-  EXPECT_THAT(calls, ElementsAre("cancelled"));
+  EXPECT_THAT(calls, ElementsAre("cancelled")) << "the popup is off before the cancel callback runs";
   bench.RunFrames(1);
   EXPECT_FALSE(bench.Exists("DownloadPanel"));
+  EXPECT_EQ(host->PresentedViewController(), nullptr);
   library.Finish("a");
   EXPECT_THAT(calls, ElementsAre("cancelled"));
 }

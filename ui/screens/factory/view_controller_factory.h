@@ -1198,6 +1198,10 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   progression::BattlePassStateHandler* StateHandler() const { return _battlePassStateHandler.get(); }
 
  private:
+  // The factory's keeper; with premium off at construction, a keeper of the calling screen's own that starts with
+  // the season seen (so nothing is pending to show), in place of none, which the screens cannot go without.
+  std::shared_ptr<progression::BattlePassStateHandler> SeasonProgressKeeper() const;
+
   // A `Handler` of a copy of `offer`, with its own shop client and reward presentation, kept as the hub's kind too.
   template <typename Handler, typename Offer>
   std::shared_ptr<shop::IOfferPurchaseHandler> MakeOfferPurchaseHandler(const Offer& offer, const std::string& location,

@@ -27,6 +27,7 @@
 #include "ui/screens/main_hub/hub_bench_test_support.h"
 #include "ui/screens/main_hub/main_menu_view_controller.h"
 #include "ui/screens/progression/battle_pass_view_controller.h"
+#include "ui/screens/progression/league_hub_view_controller.h"
 #include "ui/screens/progression/view_templates.h"
 #include "ui/screens/shop/offer_info_view_controller.h"
 #include "ui/screens/shop/piggy_bank_popup_view_controller.h"
@@ -38,6 +39,7 @@
 #include "ui/screens/shop/shop_view_controller.h"
 #include "ui/screens/shop/view_templates.h"
 #include "ui/screens/social/account_sync_popup_view_controller.h"
+#include "ui/screens/social/change_player_name_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_popup_view_controller.h"
 #include "ui/screens/social/rating_view_controller.h"
@@ -269,6 +271,20 @@ TEST_F(FactoryHubPresentationsTest, AMarkedPiggyBankOfferOpensItsPopupOverTheHub
   ASSERT_FALSE(present()) << "nothing marked, and the bank's own popup is not due";
   ASSERT_EQ(gameHub->PresentedViewController(), nullptr);
 
+  // A player whose shop is still locked (no match played yet) is shown no marked offer; the mark waits.
+  metagame::PlayerCache& player = *Caches().PlayerCache;
+  const int32_t wins = player.Wins();
+  const int32_t losses = player.Losses();
+  player.SetWins(0);
+  player.SetLosses(0);
+  ASSERT_FALSE(player.IsShopUnlocked());
+  Caches().ShopCache->SetPiggyBankContextualOffer(metagame::PiggyBankContextualOffer{"", 2});
+  present();
+  EXPECT_EQ(gameHub->PresentedViewController(), nullptr) << "locked shop";
+  EXPECT_FALSE(Caches().ShopCache->HasSeenPiggyBankContextualOfferPopup());
+  player.SetWins(wins);
+  player.SetLosses(losses);
+
   for (const int32_t level : {2, 3}) {
     Caches().ShopCache->SetPiggyBankContextualOffer(metagame::PiggyBankContextualOffer{"", level});
     EXPECT_TRUE(present()) << "the mark of level " << level;
@@ -282,6 +298,33 @@ TEST_F(FactoryHubPresentationsTest, AMarkedPiggyBankOfferOpensItsPopupOverTheHub
     EXPECT_FALSE(present()) << "dismissed: the mark stays shown";
     EXPECT_EQ(gameHub->PresentedViewController(), nullptr);
   }
+  Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                            nullptr);
+}
+
+// The home tab's name plate opens the rename screen and its ranking entry the league screen, both over the hub.
+TEST_F(FactoryHubPresentationsTest, TheHomeTabsNamePlateRenamesAndItsRankingEntryOpensTheLeagues) {
+  Caches().BattleRequestsCache->UpdateCache(core::Json());
+  social::RegisterViewBuilders(World());
+  const auto gameHub = factory->CreateGameMainHubViewController();
+  gameHub->SetSuppressPresentRequestPool(true);
+  Bench().Wireframe().PresentViewController(gameHub, nullptr);
+  Bench().RunSeconds(1.0f);
+  ASSERT_EQ(gameHub->PresentedViewController(), nullptr);
+  EXPECT_FALSE(Bench().IsVisible("HomeChangeNameTutorial")) << "the tutorial's own control waits for the tutorial";
+
+  ASSERT_TRUE(Bench().Tap("HomeChangeName"));
+  Bench().RunFrames(2);
+  auto* rename = dynamic_cast<social::ChangePlayerNameViewController*>(gameHub->PresentedViewController().get());
+  ASSERT_NE(rename, nullptr);
+  // Closed by the player, it goes once (its dismissal runs the close callback, which dismisses it).
+  rename->Back();
+  Bench().RunSeconds(1.0f);
+  EXPECT_EQ(gameHub->PresentedViewController(), nullptr);
+
+  ASSERT_TRUE(Bench().Tap("HomeRanking"));
+  Bench().RunFrames(2);
+  EXPECT_NE(dynamic_cast<progression::LeagueHubViewController*>(gameHub->PresentedViewController().get()), nullptr);
   Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
                                             nullptr);
 }

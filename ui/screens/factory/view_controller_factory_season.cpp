@@ -68,12 +68,16 @@ ViewControllerFactory::CreatePendingSeasonBattlePassViewController(const metagam
   return pass;
 }
 
+std::shared_ptr<progression::BattlePassStateHandler> ViewControllerFactory::SeasonProgressKeeper() const {
+  if (_battlePassStateHandler) return _battlePassStateHandler;
+  return std::make_shared<progression::BattlePassStateHandler>(
+      *_cacheCollection.SeasonCache, *_cacheCollection.QuestsCache, _seasonAssetsFactory.get());
+}
+
 std::shared_ptr<progression::BattlePassViewController> ViewControllerFactory::CreateBaseBattlePassViewController(
     const metagame::PlayerSeason& season, shared::IWalletViewController* wallet,
     progression::BattlePassViewController::TabOption initialTab) {
-  constexpr const char* kOperation = "CreateBaseBattlePassViewController";
-  progression::BattlePassStateHandler& state =
-      Needed(_battlePassStateHandler, kOperation, "the season-pass progress keeper");
+  const std::shared_ptr<progression::BattlePassStateHandler> keeper = SeasonProgressKeeper();
   auto promise = _assetLoader->LoadSeasonAssets(season.Season().CustomizationAsset());
   const std::string viewTemplate = ViewTemplate(kBattlePassViewTemplate);
   auto seasonClient = _clientFactory->CreateSeasonClient();
@@ -81,13 +85,13 @@ std::shared_ptr<progression::BattlePassViewController> ViewControllerFactory::Cr
                                            *_cacheCollection.SeasonCache,
                                            *_cacheCollection.QuestsCache,
                                            *seasonClient,
-                                           state,
+                                           *keeper,
                                            *_basicFactory,
                                            *_texts,
                                            _metagameAudioPlayer,
                                            std::move(promise),
                                            wallet};
-  return MakeHolding<progression::BattlePassViewController>(std::make_tuple(seasonClient), _world, viewTemplate,
+  return MakeHolding<progression::BattlePassViewController>(std::make_tuple(seasonClient, keeper), _world, viewTemplate,
                                                             std::move(services), initialTab);
 }
 
@@ -153,14 +157,12 @@ std::shared_ptr<progression::QuestsTabItemViewController> ViewControllerFactory:
 
 std::shared_ptr<main_hub::SeasonButtonViewController> ViewControllerFactory::CreateSeasonButtonViewController(
     main_hub::SeasonButtonView* view, const framework::ViewController& mainHub) {
-  constexpr const char* kOperation = "CreateSeasonButtonViewController";
-  progression::BattlePassStateHandler& state =
-      Needed(_battlePassStateHandler, kOperation, "the season-pass progress keeper");
+  const std::shared_ptr<progression::BattlePassStateHandler> keeper = SeasonProgressKeeper();
   auto states = std::make_shared<progression::ProgressionStates>();
   return MakeHolding<main_hub::SeasonButtonViewController>(
-      std::make_tuple(states), view, mainHub,
+      std::make_tuple(states, keeper), view, mainHub,
       main_hub::SeasonButtonViewController::Services{*_cacheCollection.SeasonCache, *_cacheCollection.QuestsCache,
-                                                     state, *states, *_assetLoader, _metagameAudioPlayer});
+                                                     *keeper, *states, *_assetLoader, _metagameAudioPlayer});
 }
 
 namespace {

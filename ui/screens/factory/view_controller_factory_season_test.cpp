@@ -2,7 +2,8 @@
 // the fixture login with the premium feature on: the pass with the reward
 // track then the quests tab, each reporting its showing; the previous
 // season's pass with the reward track alone, reporting nothing; the pass
-// refused while the feature was off; the quests and league popups as new
+// and the home tab's season button still built, with nothing pending, while the
+// feature was off; the quests and league popups as new
 // controllers over their templates; the season subscriber popup and the
 // perks and rewards summary over theirs, the summary refused without the
 // premium config.
@@ -22,6 +23,8 @@
 #include "ui/screens/factory/item_art_test_support.h"
 #include "ui/screens/factory/screen_table_test_support.h"
 #include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/main_hub/home_widget_templates.h"
+#include "ui/screens/main_hub/season_button_view.h"
 #include "ui/screens/main_hub/view_templates.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
 #include "ui/screens/progression/battle_pass_view_templates.h"
@@ -98,16 +101,23 @@ TEST_F(FactorySeasonTest, ThePreviousSeasonsPassHasTheRewardTrackAloneAndReports
   pass->Destroy();
 }
 
-TEST_F(FactorySeasonTest, WithThePremiumFeatureOffAtConstructionThePassIsRefused) {
+TEST_F(FactorySeasonTest, WithThePremiumFeatureOffAtConstructionThePassAndTheSeasonButtonAreStillBuilt) {
   fixture.SetPremium(false);
   const auto off = Make();
-  EXPECT_EQ(off->StateHandler(), nullptr);
-  try {
-    off->CreateBattlePassViewController(*Seasons().CurrentSeason(), &wallet, TabOption::Challenges);
-    ADD_FAILURE() << "built without the season-pass progress keeper";
-  } catch (const std::logic_error& error) {
-    EXPECT_STREQ(error.what(), "CreateBaseBattlePassViewController needs the season-pass progress keeper: none given");
-  }
+  EXPECT_EQ(off->StateHandler(), nullptr) << "no keeper shared by the screens";
+  const auto pass = off->CreateBattlePassViewController(*Seasons().CurrentSeason(), &wallet, TabOption::Challenges);
+  ASSERT_NE(pass, nullptr);
+  EXPECT_EQ(pass->GetViewControllers().size(), 2u);
+  const auto previous = off->CreatePendingSeasonBattlePassViewController(*Seasons().PreviousSeason(), wallet);
+  ASSERT_NE(previous, nullptr);
+  // The home tab's season button too, over its own widget.
+  engine::GameObject* widget = World().Instantiate(main_hub::kSeasonButtonViewBuilder);
+  ASSERT_NE(widget, nullptr);
+  const auto button =
+      off->CreateSeasonButtonViewController(widget->GetComponent<main_hub::SeasonButtonView>(), *previous);
+  EXPECT_NE(button, nullptr);
+  previous->Destroy();
+  pass->Destroy();
 }
 
 TEST_F(FactorySeasonTest, TheQuestsAndLeaguePopupsAreNewControllersOverTheirTemplates) {

@@ -36,6 +36,7 @@ constexpr engine::Vector2 kLabelSize{240.0f, 50.0f};
 constexpr engine::Vector2 kButtonSize{300.0f, 200.0f};
 constexpr engine::Vector2 kPanelSize{300.0f, 120.0f};
 constexpr engine::Vector2 kIconSize{80.0f, 80.0f};
+constexpr engine::Vector2 kNamePlateSize{300.0f, 80.0f};
 constexpr engine::Vector2 kQuestsBagFrameSize{300.0f, 60.0f};
 
 engine::GameObject* Root(engine::GameObject& root, engine::Vector2 size) {
@@ -224,6 +225,16 @@ void BuildMainMenuView(engine::GameObject& root) {
   engine::GameObject* history = shared::UiChild(top, "HomeBattleLog", {350.0f, -120.0f}, kIconSize);
   view->_btnHistory = ui::RectTransform::Of(*history);
   shared::BindPress(shared::AddButton(*history), view, &MainMenuView::OnHistoryClicked);
+  // The player's name plate (rename), the tutorial's rename control over it (shown by the tutorial only), and the
+  // ranking entry below the league.
+  engine::GameObject* rename = shared::UiChild(top, "HomeChangeName", {-350.0f, 150.0f}, kNamePlateSize);
+  shared::BindPress(shared::AddButton(*rename), view, &MainMenuView::ChangePlayerName);
+  engine::GameObject* renameTutorial =
+      shared::UiChild(top, "HomeChangeNameTutorial", {-350.0f, 150.0f}, kNamePlateSize);
+  shared::BindPress(shared::AddButton(*renameTutorial), view, &MainMenuView::ShowChangeNameTutorial);
+  renameTutorial->SetActive(false);
+  engine::GameObject* ranking = shared::UiChild(top, "HomeRanking", {-350.0f, -150.0f}, kIconSize);
+  shared::BindPress(shared::AddButton(*ranking), view, &MainMenuView::OnRankingClicked);
   engine::GameObject* champion = shared::UiChild(top, "HomeChampionBadge", {0.0f, 0.0f}, kButtonSize);
   view->_championBadgeButtonView = ui::RectTransform::Of(*champion);
   view->_championBadgeHighlightImage = Picture(*champion, "HomeChampionBadgeHighlight", {0.0f, 0.0f}, kButtonSize);

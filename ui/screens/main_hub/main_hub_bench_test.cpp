@@ -18,6 +18,8 @@
 #include "testing/main_hub/recording_tabs.h"
 #include "testing/screens/screen_bench.h"
 #include "ui/framework/image_effects/blur_camera_pipeline.h"
+#include "ui/framework/image_effects/color_correct_effect.h"
+#include "ui/framework/image_effects/color_grade_effect.h"
 #include "ui/screens/main_hub/main_hub_camera.h"
 #include "ui/screens/main_hub/view_templates.h"
 
@@ -94,6 +96,10 @@ TEST_F(HubBenchTest, TheRigBlendsItsViewsAndBlursTheBackgroundWhileCovered) {
   assets::QualityWrapper::QualityChanged(world).Raise();
   auto* rig = world.Instantiate<MainHubCamera>(kMainHubCameraBuilder);
   ui::CameraMixer* mixer = rig->_mixingCamera.Get();
+  // The hub camera's colour correction and grading.
+  engine::GameObject& hubCamera = rig->_camera->GetGameObject();
+  EXPECT_NE(hubCamera.GetComponent<framework::image_effects::ColorCorrectEffect>(), nullptr);
+  EXPECT_NE(hubCamera.GetComponent<framework::image_effects::ColorGradeEffect>(), nullptr);
 
   rig->ShowShopCamera();
   bench.RunSeconds(MainHubCamera::kBlendSeconds / 2.0f);

@@ -205,18 +205,20 @@ void MainHubPresentations::ShowArenaOffer(engine::Transform* positionReference,
 }
 
 void MainHubPresentations::PresentPiggyBank(Callback callback, Callback finished) {
-  // A marked offer goes first; the bank's own popup waits for a later call.
-  if (!TriggerPiggyBankContextualOfferIfNeeded(finished)) TriggerPiggyBankPopup(std::move(finished));
+  TriggerPiggyBankPopup(std::move(finished));
   Run(callback);
 }
 
 void MainHubPresentations::TriggerPiggyBankPopup(Callback finished) {
   const core::RemoteConfigPtr remote = deps_.configuration.RemoteConfig();
+  // A locked shop or too few matches hold back the marked offer too.
   if (!deps_.playerCache.IsShopUnlocked() ||
       deps_.playerCache.TotalMatches() < remote->MinimumMatchesToShowAutomaticPopupOffers()) {
     Run(finished);
     return;
   }
+  // A marked offer goes first; the bank's own popup waits for a later call.
+  if (TriggerPiggyBankContextualOfferIfNeeded(finished)) return;
   ShowPiggyBankOffer(kAutomaticLocation, nullptr, std::move(finished));
 }
 

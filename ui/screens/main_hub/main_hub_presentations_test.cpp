@@ -133,6 +133,7 @@ TEST_F(PresentationsTest, NoAutomaticOfferWhileOffersAreOffTheShopIsLockedOrTooF
       {"too few matches",
        [this] { Remote([](core::RemoteConfig& r) { r.SetMinimumMatchesToShowAutomaticPopupOffers(50); }); }},
   };
+  int32_t level = 1;
   for (const auto& [name, setup] : cases) {
     SetMatches(10);
     Remote([](core::RemoteConfig& r) {
@@ -146,6 +147,18 @@ TEST_F(PresentationsTest, NoAutomaticOfferWhileOffersAreOffTheShopIsLockedOrTooF
     presentations->PresentPiggyBank(nullptr, Line("finished"));
     EXPECT_EQ(popups.piggyBank == nullptr, std::string(name) != "offers off") << name;
     popups.piggyBank.reset();
+    Take();
+    // A piggy-bank offer a remote action marked waits behind the same shop and match checks, still unseen.
+    Caches().ShopCache->SetPiggyBankContextualOffer(metagame::PiggyBankContextualOffer{"", ++level});
+    presentations->PresentPiggyBank(nullptr, Line("finished"));
+    const bool held = std::string(name) != "offers off";
+    EXPECT_EQ(popups.piggyBank == nullptr, held) << name;
+    EXPECT_EQ(Caches().ShopCache->HasSeenPiggyBankContextualOfferPopup(), !held) << name;
+    if (held) {
+      EXPECT_THAT(Take(), ElementsAre("finished")) << name;
+    }
+    popups.piggyBank.reset();
+    Caches().ShopCache->SetPiggyBankContextualOffer(std::nullopt);
     Take();
   }
 }

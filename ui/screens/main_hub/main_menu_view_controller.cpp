@@ -438,7 +438,11 @@ void MainMenuViewController::ShowQuitPopup() {
 void MainMenuViewController::PresentClosable(const std::shared_ptr<IClosableViewController>& screen,
                                              std::function<void()> onClose) {
   if (!screen) return;
-  screen->SetCloseCallback([weak = std::weak_ptr<IClosableViewController>(screen), onClose = std::move(onClose)] {
+  // Once: a screen whose dismissal runs its close callback (the rename popup) would otherwise dismiss itself again
+  // from inside its own dismissal, without end.
+  screen->SetCloseCallback([weak = std::weak_ptr<IClosableViewController>(screen), onClose = std::move(onClose),
+                            closing = std::make_shared<bool>(false)] {
+    if (std::exchange(*closing, true)) return;
     if (onClose) onClose();
     if (const auto shown = weak.lock()) {
       shown->DismissViewController();

@@ -24,6 +24,8 @@
 namespace main_hub {
 namespace {
 
+constexpr float kTourCardWidth = 882.0f;
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -70,6 +72,24 @@ TEST_F(TourSelectionTest, CardsSumTheTrophiesOfEarlierToursAndKeepTheFirstRelock
   }
   EXPECT_THAT(Take(), IsEmpty());
   EXPECT_THAT(Events(), IsEmpty());
+}
+
+TEST_F(TourSelectionTest, ATapReleasedOnTheCardInFocusSnapsTheCarouselToTheNearestCard) {
+  Open();
+  Bench().RunSeconds(4.0f);
+  TourSelectionViewScroll& carousel = *selection->TView()->_panelTourCard.Get();
+  ui::RecyclingList& list = *carousel.list.Get();
+  // Left between two cards, not snapping, as a cut-off coast leaves it.
+  const float rest = list.ScrollPosition();
+  list.SetSnapping(false);
+  list.SetScrollPosition(rest + 0.3f * kTourCardWidth);
+  Bench().RunFrames(1);
+  ui::RecyclingListCell* focused = list.CellAtIndex(carousel.CardSelected);
+  ASSERT_NE(focused, nullptr);
+  Bench().Driver().Tap(focused->GetGameObject());
+  EXPECT_TRUE(list.Snapping());
+  Bench().RunSeconds(1.0f);
+  EXPECT_NEAR(list.ScrollPosition(), rest, 1.0f);
 }
 
 TEST_F(TourSelectionTest, PlayPaysInCoinsAndHandsTheTourToMatchmakingWhoseCancelBringsTheScreenBack) {

@@ -15,6 +15,8 @@
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/image_effects/blur_camera.h"
+#include "ui/framework/image_effects/color_correct_effect.h"
+#include "ui/framework/image_effects/color_grade_effect.h"
 #include "ui/framework/image_effects/tilt_shift_blur.h"
 #include "ui/framework/widgets/animated_button.h"
 #include "ui/framework/widgets/background_scene_view.h"
@@ -125,6 +127,9 @@ void BuildMainHubCamera(engine::GameObject& root) {
   rig->_camera = main_camera->AddComponent<engine::Camera>();
   main_camera->AddComponent<ui::CameraBrain>();
   rig->_tiltShift = main_camera->AddComponent<framework::image_effects::TiltShiftBlur>();
+  // The hub's look: neutral colour correction and a grading without a look-up texture until the art sets one.
+  main_camera->AddComponent<framework::image_effects::ColorCorrectEffect>();
+  main_camera->AddComponent<framework::image_effects::ColorGradeEffect>();
   auto* blur = main_camera->AddComponent<framework::image_effects::BlurCamera>();
   blur->blurMat = engine::Material::Create("HubBackgroundBlur");
   blur->blitFlipMat = engine::Material::Create("HubBackgroundBlurFlip");
@@ -258,6 +263,8 @@ void BuildTourCardView(engine::GameObject& root) {
   auto* card = root.AddComponent<TourCardView>();
   card->_canvasGroupCard = root.AddComponent<ui::CanvasGroup>();
   shared::BindPress(shared::AddButton(root), card, &TourCardView::OnCardButtonClick);
+  // Presses and releases on the card reach the carousel, which snaps on a release.
+  root.AddComponent<TourCardEventTrigger>();
   const auto object = [](engine::GameObject& parent, const char* name) {
     return shared::UiChild(parent, name, {0.0f, 0.0f}, {kTourCardSize.x, 100.0f});
   };

@@ -9,6 +9,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/sequence_director.h"
+#include "ui/framework/image_effects/dof.h"
 #include "ui/screens/match_flow/end_match_camera_rig.h"
 #include "ui/screens/match_flow/gameplay_basic_view_controller.h"
 #include "ui/screens/match_flow/gameplay_hud_pieces.h"
@@ -30,6 +31,8 @@ constexpr engine::Vector2 kMarkerSize{60.0f, 60.0f};
 constexpr int kPreviousCameraPriority = 10;
 constexpr int kVictoryCameraPriority = 12;
 constexpr int kStadiumCameraPriority = 0;
+// The victory camera stands about this far from the players it frames.
+constexpr float kEndMatchFocusDistance = 6.0f;
 
 ui::Image* ImageChild(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                       engine::Vector2 size) {
@@ -113,6 +116,9 @@ void BuildEndMatchCamera(engine::GameObject& root) {
   auto* camera = main->AddComponent<engine::Camera>();
   camera->SetEnabled(false);
   rig->_mainCamera = camera;
+  // The victory shot keeps the players sharp and softens the stands behind them.
+  auto* depth = main->AddComponent<framework::image_effects::DOF>();
+  depth->focusDistance = kEndMatchFocusDistance;
   auto* mixer = root.GetWorld().CreateGameObject("cameraMixer", &root)->AddComponent<ui::CameraMixer>();
   rig->_cameraMixer = mixer;
   engine::GameObject& shots = mixer->GetGameObject();

@@ -8,6 +8,7 @@
 
 #include "platform/ui/selectable.h"
 #include "testing/screens/screen_bench.h"
+#include "ui/framework/image_effects/dof.h"
 #include "ui/screens/match_flow/end_match_camera_rig.h"
 #include "ui/screens/match_flow/gameplay_basic_view_controller.h"
 #include "ui/screens/match_flow/gameplay_hud_pieces.h"
@@ -88,6 +89,8 @@ TEST_F(InMatchTemplatesTest, TheRigRanksTheVictoryShotFirstAndTheStadiumOnceItCo
   ASSERT_NE(rig, nullptr);
   EXPECT_GT(rig->_victoryCamera->Priority(), rig->_previousCamera->Priority());
   EXPECT_LT(rig->_stadiumCamera->Priority(), rig->_previousCamera->Priority());
+  // The victory shot's depth of field sits on the rig's camera.
+  EXPECT_NE(rig->_mainCamera->GetGameObject().GetComponent<framework::image_effects::DOF>(), nullptr);
   EXPECT_FALSE(rig->VictoryCamera()->Enabled());
   rig->SetCameraActive(true);
   EXPECT_TRUE(rig->VictoryCamera()->Enabled());

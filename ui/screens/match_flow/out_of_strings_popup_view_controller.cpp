@@ -242,8 +242,7 @@ void OutOfStringsPopupViewController::Confirm(const std::string& itemId) {
       [this, alive, itemId, price, count] {
         if (alive.expired()) return;
         PlaySound(assets::ButtonSoundType::kShopConfirm);
-        // The popup's own location: the opener may be the tournament as well.
-        _d.analytics.SendNoStringsPopUpClick(_location, PlayerItems(), price, itemId, count, _stringEquipped,
+        _d.analytics.SendNoStringsPopUpClick(kClickLocation, PlayerItems(), price, itemId, count, _stringEquipped,
                                              _stringRecommended);
         _d.analytics.BuyConsumable(itemId, count, price, kPurchaseLocation,
                                    _d.inventoryCache.GetPlayerItemInfo(itemId)->CopiesOwned() > 0);

@@ -75,6 +75,8 @@ class OutOfStringsPopupViewController final : public framework::ViewControllerIm
  public:
   static constexpr const char* kLocation = "Out of strings popup view controller";
   static constexpr const char* kPurchaseLocation = "ConsumablePack on Out of strings popup view controller";
+  // The purchase click's location, whichever screen opened the popup.
+  static constexpr const char* kClickLocation = "Tour Selection";
   static constexpr const char* kPromotionLocation = "Tour selection view controller";
   static constexpr const char* kGenericErrorKey = "generic_error";
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "metagame/clients/log_capture_test_support.h"
 #include "testing/screens/recording_gems_promotion.h"
@@ -57,7 +59,7 @@ TEST_F(OutOfStringsPopupTest, SetupShowsBothStringsAndTheWarning) {
   EXPECT_EQ(View().ConsumableEquipView()->CardsList().size(), 4u);
 }
 
-TEST_F(OutOfStringsPopupTest, ConfirmedPurchaseEquipsReportsAtItsOwnLocationAndRunsSuccess) {
+TEST_F(OutOfStringsPopupTest, ConfirmedPurchaseEquipsReportsItsClickAtTourSelectionAndRunsSuccess) {
   SetUpPopup();
   popup->Present();
   View()._showAllButton.Get()->Press();
@@ -72,6 +74,15 @@ TEST_F(OutOfStringsPopupTest, ConfirmedPurchaseEquipsReportsAtItsOwnLocationAndR
   EXPECT_EQ(rig.Caches().InventoryCache->ActiveString()->ItemId(), Rig::kPlain);
   EXPECT_EQ(Count("HardCurrencyVar"), 1u);
   EXPECT_EQ(rig.Routes().back(), metagame::PlayerClient::kEquipItemRoute);
+  // Opened by the tournament, the click still reports "Tour Selection"; the popup's showing keeps its own.
+  std::map<std::string, std::string> locations;
+  for (const auto& event : rig.backend.AnalyticsEvents()) {
+    for (const auto& [key, value] : event.parameters) {
+      if (key == "Location") locations[event.event_id] = value;
+    }
+  }
+  EXPECT_EQ(locations["NoStringsPopUpClick"], "Tour Selection");
+  EXPECT_EQ(locations["NoStringsPopUpShow"], "Tournament");
 }
 
 TEST_F(OutOfStringsPopupTest, ShortOfGemsOpensThePromotionAndItsCloseUnblocks) {

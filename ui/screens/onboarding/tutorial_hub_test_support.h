@@ -76,6 +76,14 @@ class TutorialHubTest : public main_hub::testing::FactoryHubBenchTest {
   }
 
   metagame::TutorialCache& Tutorials() { return *Caches().TutorialCache; }
+  // The hub shown at the upgrade tutorial's first step with `firstSlot` and three empty slots, its events taken.
+  void OpenAtTheUpgradesFirstStep(const core::Json& firstSlot) {
+    Reach(metagame::Tutorials::MetagameUpgradeTutorial, 0);
+    LoadSlots({firstSlot, EmptySlot(), EmptySlot(), EmptySlot()});
+    Open();
+    Bench().RunSeconds(1.0f);
+    Events();
+  }
   // The tutorials before `current` done, `current` at `step`, the later ones at 0.
   void Reach(metagame::Tutorials current, int32_t step) {
     const metagame::Tutorials order[] = {

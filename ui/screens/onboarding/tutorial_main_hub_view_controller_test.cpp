@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -162,11 +163,7 @@ TEST_F(TutorialHubTest, TheUpgradesFirstStepPointsAtTheFirstSlotWhoseNewBagIsSho
 }
 
 TEST_F(TutorialHubTest, TheBagInfoPopupPointsAtTheButtonToPressOnlyInTheUpgradesFirstStep) {
-  Reach(metagame::Tutorials::MetagameUpgradeTutorial, 0);
-  LoadSlots({Slot(kNotStarted), EmptySlot(), EmptySlot(), EmptySlot()});
-  Open();
-  Bench().RunSeconds(1.0f);
-  Events();
+  OpenAtTheUpgradesFirstStep(Slot(kNotStarted));
   Home()->ClickLockedMatchBag(0);
   const auto popup = menuScreens.bagContent;
   ASSERT_TRUE(popup);
@@ -191,11 +188,7 @@ TEST_F(TutorialHubTest, TheBagInfoPopupPointsAtTheButtonToPressOnlyInTheUpgrades
 }
 
 TEST_F(TutorialHubTest, TheFirstBagOpensThroughTheTutorialStepWithItsEventsInOrderThenLeadsToTheLineup) {
-  Reach(metagame::Tutorials::MetagameUpgradeTutorial, 0);
-  LoadSlots({Slot(kUnlocked), EmptySlot(), EmptySlot(), EmptySlot()});
-  Open();
-  Bench().RunSeconds(1.0f);
-  Events();
+  OpenAtTheUpgradesFirstStep(Slot(kUnlocked));
   fx.Backend().AnswerOnce(kStepRoute, testing_support::FakeBackend::Reply::Success(Prize()));
   Home()->OpenMatchBag(0);
   const auto screen = menuScreens.bagOpen;
@@ -214,6 +207,46 @@ TEST_F(TutorialHubTest, TheFirstBagOpensThroughTheTutorialStepWithItsEventsInOrd
   Bench().RunSeconds(1.0f);
   EXPECT_EQ(Tutorials().GetTutorialStep(metagame::Tutorials::MetagameUpgradeTutorial), 1);
   EXPECT_EQ(HandSprite(), Overlay()._handTapping.name) << "on to the lineup tab";
+}
+
+TEST_F(TutorialHubTest, TheTutorialBagEventNamesTheFirstTimeCardsUnlockedAndAllThePrizesCardsAcquired) {
+  OpenAtTheUpgradesFirstStep(Slot(kUnlocked));
+  // One card owned for the first time (level 0 with exactly the prize's copies), one owned before.
+  metagame::InventoryCache& inventory = *Caches().InventoryCache;
+  std::vector<std::string> owned;
+  for (const auto& [id, info] : inventory.Inventory()) owned.push_back(id);
+  std::string fresh;
+  std::string known;
+  for (const std::string& id : owned) {
+    if (fresh.empty()) inventory.ForgetItem(id);  // kept when a deck holds it
+    if (fresh.empty() && !inventory.HasItem(id)) {
+      fresh = id;
+    } else if (known.empty() && inventory.HasItem(id)) {
+      known = id;
+    }
+  }
+  ASSERT_FALSE(fresh.empty() || known.empty());
+  inventory.EarnItem(fresh, 2);
+  const int32_t more = inventory.GetCopiesOwned(known) + 1;
+  core::Json prize = Prize();
+  prize["reward"]["items"] =
+      core::Json::array({{{"itemID", fresh}, {"quantity", 2}}, {{"itemID", known}, {"quantity", more}}});
+  fx.Backend().AnswerOnce(kStepRoute, testing_support::FakeBackend::Reply::Success(prize));
+  Home()->OpenMatchBag(0);
+  ASSERT_TRUE(menuScreens.bagOpen);
+  menuScreens.bagOpen->open();
+  StepRequests();
+  std::map<std::string, std::map<std::string, std::string>> sent;
+  for (const auto& event : fx.Backend().AnalyticsEvents()) {
+    for (const auto& [key, value] : event.parameters) sent[event.event_id][key] = value;
+  }
+  ASSERT_TRUE(sent.count("OpenBag") && sent.count("TutorialOpenBag"));
+  const auto& tutorial = sent["TutorialOpenBag"];
+  EXPECT_EQ(tutorial.at("UnlockedCards"), sent["OpenBag"].at("UnlockedCards"));
+  EXPECT_EQ(tutorial.at("AcquiredCards"), sent["OpenBag"].at("AcquiredCards"));
+  EXPECT_NE(tutorial.at("UnlockedCards").find(fresh), std::string::npos);
+  EXPECT_EQ(tutorial.at("UnlockedCards").find(known), std::string::npos) << "owned before: not unlocked";
+  EXPECT_NE(tutorial.at("AcquiredCards").find(known), std::string::npos);
 }
 
 TEST_F(TutorialHubTest, AForceOpenShortOfGemsOffersGemsAndSendsNothingElseItBuysTheBag) {

@@ -161,7 +161,8 @@ void TutorialMainMenuViewController::PresentTutorialBagOpening(const MatchBagOpe
           metagame::MetagameCacheUtils::GetNewAcquiredCardsOnAddedDeck(d().inventory, prize->Items());
       analytics.OpenBag(opening.type, opening.tourId, prize->HardCurrency(), prize->SoftCurrency(), prize->Items(),
                         newCards, opening.secondsRemaining, opening.initialSeconds);
-      analytics.TutorialOpenBag(bag, *prize, prize->HardCurrency(), prize->SoftCurrency(), prize->Items(), newCards,
+      // Unlike OpenBag: the first-time cards first, then all of them.
+      analytics.TutorialOpenBag(bag, *prize, prize->HardCurrency(), prize->SoftCurrency(), newCards, prize->Items(),
                                 opening.secondsRemaining, opening.initialSeconds);
     }
     shown->ShowDrawnPrizes(*prize, [dismiss, drawn = *prize] { dismiss(drawn); });

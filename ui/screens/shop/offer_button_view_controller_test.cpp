@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "metagame/models/metagame_utils.h"
+#include "platform/ui/rect_transform.h"
 #include "ui/screens/shop/offer_assets_view_factory.h"
 #include "ui/screens/shop/offers_test_support.h"
 #include "ui/screens/shop/offers_view_templates.h"
@@ -61,7 +62,7 @@ class OfferButtonTest : public ::testing::Test, public testing::OfferBench {
                             *backend.Configs().ToursConfig(), gemsArt, coinsArt, bags, items, texts},
         customization);
   }
-  // The look shown and its picture: "icon:<sprite>", "skin:<sprite>", "racket".
+  // The look shown and its picture: "icon:<sprite>", "skin:<sprite>", "racket:<model>".
   std::string Icon(OfferButtonViewController& button) {
     OfferButtonView* view = button.TView();
     std::vector<std::string> shown;
@@ -73,7 +74,13 @@ class OfferButtonTest : public ::testing::Test, public testing::OfferBench {
       const auto& sprite = view->_skinImage->GetSprite();
       shown.push_back("skin:" + (sprite ? sprite->name : std::string("none")));
     }
-    if (view->_racketView->ActiveSelf()) shown.push_back("racket");
+    if (view->_racketView->ActiveSelf()) {
+      // The string's racket model, placed in the alternate container.
+      const engine::GameObject* alternate = view->_racket->racketContainer2.Get();
+      shown.push_back(alternate && alternate->GetTransform().ChildCount() == 1
+                          ? "racket:" + alternate->GetTransform().GetChild(0).GetGameObject().Name()
+                          : std::string("racket:unplaced"));
+    }
     std::string joined;
     for (const std::string& look : shown) joined += (joined.empty() ? "" : ",") + look;
     return joined;
@@ -95,7 +102,7 @@ TEST_F(OfferButtonTest, TheIconIsChosenByTheFirstRuleThatApplies) {
   };
   const std::vector<Case> cases = {
       {"an outfit before a string", {{"skins", {"skin_red"}}, {"items", {{"string_x", 1}}}}, "skin:pic_skin_red"},
-      {"a string before a card", {{"items", {{"epic_t1", 1}, {"string_x", 2}}}}, "racket"},
+      {"a string before a card", {{"items", {{"epic_t1", 1}, {"string_x", 2}}}}, "racket:Racket_string_x"},
       {"the higher rarity", {{"items", {{"rare_t4", 1}, {"epic_t1", 1}}}}, "icon:epic_t1_card"},
       {"then the later tour", {{"items", {{"epic_t1", 1}, {"epic_t3", 1}}}}, "icon:epic_t3_card"},
       {"an item before gems", {{"items", {{"rare_t4", 1}}}, {"hardCurrency", 400}}, "icon:rare_t4_card"},
@@ -109,6 +116,17 @@ TEST_F(OfferButtonTest, TheIconIsChosenByTheFirstRuleThatApplies) {
     host->AttachViewController(button);
     EXPECT_EQ(Icon(*button), c.icon);
   }
+}
+
+TEST_F(OfferButtonTest, TheIconsPictureFitsItsFrameInProportionWhenTheFrameResizes) {
+  const auto button = Button({.reward = {{"softCurrency", 1000}}});
+  host->AttachViewController(button);
+  OfferButtonView* view = button->TView();
+  ui::RectTransform::Of(*view->_iconView.Get())->SetSizeDelta({100.0f, 50.0f});
+  bench.RunFrames(1);
+  const engine::Vector3 scale = view->_image.Get()->GetTransform().LocalScale();
+  EXPECT_FLOAT_EQ(scale.x, 0.25f);
+  EXPECT_FLOAT_EQ(scale.y, 0.25f);
 }
 
 TEST_F(OfferButtonTest, ABagRewardShowsTheBagThatTakesLongestToOpen) {

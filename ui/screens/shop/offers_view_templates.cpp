@@ -5,6 +5,7 @@
 #include "platform/ui/rect_transform.h"
 #include "ui/framework/widgets/animated_button.h"
 #include "ui/framework/widgets/animated_clock.h"
+#include "ui/framework/widgets/content_size_scaler.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/ui_item_builders.h"
 #include "ui/screens/economy/view_templates.h"
@@ -113,13 +114,18 @@ void BuildOfferButtonView(engine::GameObject& root) {
   engine::GameObject* icon = UiChild(root, "OfferButtonIcon", {0.0f, 0.0f}, {200.0f, 200.0f});
   view->_iconView = icon;
   view->_image = UiImage(*icon, "OfferButtonImage", {0.0f, 0.0f}, {200.0f, 200.0f});
+  // The picture keeps its proportions when a layout resizes the icon's frame.
+  icon->AddComponent<framework::widgets::ContentSizeScaler>()->_preserveAspectRatio = true;
   view->_fallbackIcon = engine::Sprite::Named("offer_button_fallback");
   engine::GameObject* skin = UiChild(root, "OfferButtonSkin", {0.0f, 0.0f}, {200.0f, 200.0f});
   view->_skinView = skin;
   view->_skinImage = UiImage(*skin, "OfferButtonSkinImage", {0.0f, 0.0f}, {200.0f, 200.0f});
   engine::GameObject* racket = UiChild(root, "OfferButtonRacket", {0.0f, 0.0f}, {200.0f, 200.0f});
   view->_racketView = racket;
-  view->_racket = racket->AddComponent<framework::widgets::UIRacketBuilder>();
+  auto* builder = racket->AddComponent<framework::widgets::UIRacketBuilder>();
+  builder->racketContainer = UiChild(*racket, "OfferButtonRacketMain", {0.0f, 0.0f}, {200.0f, 200.0f});
+  builder->racketContainer2 = UiChild(*racket, "OfferButtonRacketAlternate", {0.0f, 0.0f}, {200.0f, 200.0f});
+  view->_racket = builder;
   view->_downloadingPanel = UiChild(root, "OfferButtonDownload", {0.0f, 0.0f}, {200.0f, 200.0f});
   // Last, so that it lies over the pictures and takes the taps.
   OnTap(root, "OfferButton", {0.0f, 0.0f}, {300.0f, 300.0f}, view, &OfferButtonView::OnClicked);

@@ -45,8 +45,9 @@ void FriendsTabViewController::Present() {
       tab->services_.wireframe.ShowMessage(text, nullptr);
       return;
     }
-    tab->services_.analytics.EnteredFriendsTab(tab->FriendsNum(), tab->IsFacebookConnected(),
-                                               tab->services_.playerCache.FacebookId());
+    // The device's sign-in, which may differ from the account the player record links.
+    const std::string loggedId = tab->_facebookProvider ? tab->_facebookProvider->GetLoggedId() : std::string();
+    tab->services_.analytics.EnteredFriendsTab(tab->FriendsNum(), tab->IsFacebookConnected(), loggedId);
     if (FriendsTabView* view = tab->TView()) view->UpdateList();
   });
   services_.friendsClient->SubscribeToNumRemoteFriendRequestUpdate([self](int32_t count) {

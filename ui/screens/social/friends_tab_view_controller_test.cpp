@@ -167,13 +167,16 @@ class FriendsTabTest : public ::testing::Test {
 };
 
 TEST_F(FriendsTabTest, EveryPresentationLoadsTheListAfreshAndEveryReloadWithFriendsIsReported) {
+  // The report names the device's Facebook sign-in, not the account the player record links.
+  Caches().PlayerCache->SetSyncProviderId(metagame::SyncProviderType::Facebook, "linked-on-record");
+  facebook->logged_id = "signed-in-here";
   backend.AnswerOnce(FriendsClient::kLoadFriendList,
                      Reply::Success(Page({Friend("a", 10), Friend("b", 30, "playing"), Friend("c", 5, "offline")})));
   Open();
   backend.Deliver();
   ASSERT_EQ(Sent(FriendsClient::kLoadFriendList).size(), 1u);
   EXPECT_EQ(Sent(FriendsClient::kLoadFriendList)[0].body, (Json{{"offset", 0}}));
-  EXPECT_EQ(Take(), std::vector<std::string>{"EnteredFriendsTab 3 no-fb "});
+  EXPECT_EQ(Take(), std::vector<std::string>{"EnteredFriendsTab 3 no-fb signed-in-here"});
   // Two online (the playing one counts), three friends and the player on the leaderboard, and the connect row.
   EXPECT_EQ(Scroller().GetNumberOfCells(), 2 + 4 + 2 + 1);
   EXPECT_NE(dynamic_cast<FriendCellView*>(List().CellAtIndex(2)), nullptr);
@@ -181,8 +184,9 @@ TEST_F(FriendsTabTest, EveryPresentationLoadsTheListAfreshAndEveryReloadWithFrie
   // The server's push reloads from the start: reported again. A page without friends is neither reported nor shown.
   backend.AnswerOnce(FriendsClient::kLoadFriendList, Reply::Success(Page({Friend("a", 10)})));
   backend.Push(FriendsClient::kFriendListUpdate, Json::object());
+  facebook->logged = false;
   backend.RunFor(0.1f);
-  EXPECT_EQ(Take(), std::vector<std::string>{"EnteredFriendsTab 1 no-fb "});
+  EXPECT_EQ(Take(), std::vector<std::string>{"EnteredFriendsTab 1 no-fb "}) << "signed out: the empty text";
   backend.AnswerOnce(FriendsClient::kLoadFriendList, Reply::Success(Page({})));
   friends->FriendListLoad(false);
   backend.RunFor(0.1f);

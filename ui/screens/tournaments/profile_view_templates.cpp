@@ -6,7 +6,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/sequence_director.h"
 #include "ui/framework/effects/fx_action_player.h"
+#include "ui/framework/widgets/content_size_scaler.h"
+#include "ui/framework/widgets/ui_item_builders.h"
 #include "ui/screens/shared/profile_menu_tab_bar_item_view.h"
 #include "ui/screens/shared/profile_stats_item_view.h"
 #include "ui/screens/shared/view_templates.h"
@@ -130,6 +133,7 @@ namespace tournaments {
 namespace {
 
 constexpr float kRoundEndWidth = 1125.0f;
+constexpr double kRewardBagAnimationSeconds = 1.5;
 
 void BuildRoundEndView(engine::GameObject& root) {
   auto* view = root.AddComponent<TournamentRoundEndView>();
@@ -153,6 +157,19 @@ void BuildRewardView(engine::GameObject& root) {
   view->_glow = shared::UiChild(root, "RewardGlow", {0.0f, 0.0f}, {900.0f, 900.0f})->AddComponent<ui::Image>();
   view->_glow->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
   view->_bagImage = shared::UiChild(root, "RewardBag", {0.0f, 0.0f}, {600.0f, 600.0f})->AddComponent<ui::Image>();
+  // The bag's 3D model with its scene's animation, rendered over the picture.
+  engine::GameObject* scene = shared::UiChild(root, "RewardBagScene", {0.0f, 0.0f}, {600.0f, 600.0f});
+  auto* bag = scene->AddComponent<framework::widgets::UITournamentBagBuilder>();
+  bag->bagContainer = shared::UiChild(*scene, "RewardBagContainer", {0.0f, 0.0f}, {600.0f, 600.0f});
+  // The model's frame follows the scene's rectangle, in proportion.
+  scene->AddComponent<framework::widgets::ContentSizeScaler>()->_preserveAspectRatio = true;
+  auto* director = scene->AddComponent<ui::SequenceDirector>();
+  auto animation = std::make_shared<ui::SequenceAsset>();
+  animation->name = "RewardBagAnimation";
+  animation->duration = kRewardBagAnimationSeconds;
+  director->SetAsset(std::move(animation));
+  bag->director = director;
+  view->_bag = bag;
   view->_toPaintLabels.emplace_back(shared::UiLabel(root, "RewardTitle", {0.0f, 900.0f}, {1000.0f, 100.0f}));
   view->_claimButton = shared::AddButton(*shared::UiChild(root, "RewardClaim", {0.0f, -900.0f}, {500.0f, 140.0f}));
   view->_transitionEnter = root.AddComponent<framework::effects::FxActionPlayer>();

@@ -77,6 +77,9 @@ class TournamentRoundEndSequenceTest : public ::testing::Test {
     testing::RegisterTestViewBuilders(bench.World());
     backend.Login().LoadAll();
     bagAssets.tournamentBagAssets = {Bag(1, "bag_gold"), Bag(2, "bag_silver"), Bag(3, "bag_bronze")};
+    for (const char* type : {"bag_gold", "bag_silver", "bag_bronze"}) {
+      bench.World().RegisterTemplate(std::string("model_") + type, [](engine::GameObject&) {});
+    }
     screens.roundEnd = [this](const std::shared_ptr<const metagame::PlayerTournament>& tournament,
                               const metagame::TournamentBracket& bracket, RoundEndState state) {
       return roundEnd = std::make_shared<TournamentRoundEndViewController>(
@@ -104,6 +107,7 @@ class TournamentRoundEndSequenceTest : public ::testing::Test {
     auto bag = std::make_shared<assets::BagAssets>();
     bag->bagType = type;
     bag->bagSprite = engine::Sprite::Named(type);
+    bag->bagModel = "model_" + type;
     return {rank, bag};
   }
   shared::CustomizationPromisePtr<assets::TournamentAssets> Customization() {
@@ -231,6 +235,11 @@ TEST_F(TournamentRoundEndSequenceTest, ClaimShowsRankingRewardAndBagAndSendsTheC
   EXPECT_EQ(Current(), reward.get());
   EXPECT_EQ(bench.TextOf("RewardRank"), "tournaments_final_place(2nd,DEDA4B)");
   EXPECT_EQ(reward->TView()->_bagImage->GetSprite(), engine::Sprite::Named("bag_silver"));
+  // The template's bag scene holds the rank's 3D model.
+  ASSERT_NE(reward->TView()->_bag.Get(), nullptr);
+  const engine::Transform& bagScene = reward->TView()->_bag->bagContainer->GetTransform();
+  ASSERT_EQ(bagScene.ChildCount(), 1);
+  EXPECT_EQ(bagScene.GetChild(0).GetGameObject().Name(), "model_bag_silver");
   EXPECT_FLOAT_EQ(reward->TView()->_glow->Color().r, 1.0f);
   EXPECT_FLOAT_EQ(reward->TView()->_glow->Color().a, 0.5f);
   EXPECT_FLOAT_EQ(reward->TView()->_toPaintLabels[0]->Color().a, 0.8f);
