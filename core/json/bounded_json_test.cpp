@@ -30,6 +30,18 @@ TEST(ParseBoundedJsonTest, BuildsWhatTheLibraryBuilds) {
       WideObject(16, R"(,"k15":"again","k3":"again")"),
       WideObject(40, R"(,"k0":"first again","k39":"last again","k17":{"nested":{"k17":1,"k17":2}},"k0":"twice")"),
       R"({"outer":)" + WideObject(30, R"(,"k29":[1],"k1":[2])") + R"(,"outer":)" + WideObject(20) + "}",
+      R"([[{"a":1,"a":2}],[{"b":[{"c":{},"c":[]}]}],[[],{}]])",
+      R"({"":1,"":{"":[]}})",
+      " \t\r\n{ } \n",
+      // Numbers at the edges of their kinds: the sign of zero, the ends of the integers, past them a float.
+      "[-0,0.0,-0.0,1E2,-1e-2,1e-400,-9223372036854775808,-9223372036854775809,18446744073709551616]",
+      // A pair of escapes that makes one character, and raw UTF-8.
+      R"(["\ud83d\ude00","\u0000","\/\b\f\n\r\t\"\\",")"
+      "\xc3\xa9"
+      R"("])",
+      // Brackets inside strings nest nothing, escaped quotes included.
+      "[\"" + std::string(80, '[') + "\",\"\\\"" + std::string(80, '{') + "\",\"\\\\\"," + std::string(62, '[') +
+          std::string(62, ']') + "]",
   };
   for (const std::string& text : cases) {
     const std::optional<Json> parsed = ParseBoundedJson(text);
@@ -55,9 +67,12 @@ TEST(ParseBoundedJsonTest, KeepsTheOrderOfManyMembers) {
 }
 
 TEST(ParseBoundedJsonTest, RefusesWhatIsNoJsonOrNestsTooDeep) {
-  const std::string cases[] = {
-      "",       "{",          R"({"a":1,})", R"({"a":1} x)", "/* note */ {}",
-      "[1,2,]", R"({"a" 1})", "NaN",         "1e999",        std::string(65, '[') + std::string(65, ']')};
+  const std::string cases[] = {"", "{", R"({"a":1,})", R"({"a":1} x)", "/* note */ {}", "[1,2,]", R"({"a" 1})", "NaN",
+                               "1e999", std::string(65, '[') + std::string(65, ']'),
+                               // Numbers JSON does not write, and strings no text is: a lone half of a pair, bytes that
+                               // are no UTF-8, a control character unescaped.
+                               "01", "1.", ".5", "+1", "-", "0x10", R"(["\ud800"])", R"(["\udc00"])", "[\"\xff\"]",
+                               "[\"\xc0\x80\"]", "[\"\xed\xa0\x80\"]", "[\"\x01\"]", R"(["\x"])", "[1]]", "{}}"};
   for (const std::string& text : cases) EXPECT_FALSE(ParseBoundedJson(text).has_value()) << text;
   EXPECT_TRUE(ParseBoundedJson(std::string(64, '[') + std::string(64, ']')).has_value());
   EXPECT_FALSE(ParseBoundedJsonObject("[1]").has_value());
