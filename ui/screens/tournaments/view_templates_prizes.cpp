@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/recycling_list.h"
+#include "ui/framework/effects/fx_action_player.h"
+#include "ui/framework/effects/fx_effects.h"
 #include "ui/framework/main_canvas_view.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/screens/economy/view_templates.h"
@@ -126,6 +129,9 @@ void BuildEventPopupView(engine::GameObject& root) {
   view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "TournamentEventEnter");
 }
 
+// The banner fades out as the match is found.
+constexpr double kBannerFadeSeconds = 0.25;
+
 void BuildMatchBanner(engine::GameObject& root) {
   shared::UiRect(root, {1000.0f, 480.0f});
   auto* banner = root.AddComponent<TournamentMatchView>();
@@ -135,6 +141,19 @@ void BuildMatchBanner(engine::GameObject& root) {
   engine::GameObject* count = UiChild(root, "TournamentBannerCount", {0.0f, -180.0f}, {200.0f, 60.0f});
   banner->_gameNumberRoot = count;
   banner->_gameNumber = UiLabel(*count, "TournamentBannerCounter", {0.0f, 0.0f}, {200.0f, 60.0f});
+  banner->_transitionEnter = shared::AddPopupEnterTransition(root, root, "TournamentBannerEnter");
+  root.AddComponent<ui::CanvasGroup>();
+  auto fade = std::make_shared<framework::effects::FxAlphaEffect>();
+  fade->StartAlpha = 1.0f;
+  fade->FinalAlpha = 0.0f;
+  fade->EaseCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  framework::effects::FxAction action;
+  action.SingleEffect = std::move(fade);
+  action.BoundTransform = &root;
+  action.actionName = "TournamentBannerFade";
+  action.duration = kBannerFadeSeconds;
+  banner->_transitionFade = root.AddComponent<framework::effects::FxActionPlayer>();
+  banner->_transitionFade->AddAction(std::move(action));
 }
 
 }  // namespace
