@@ -100,6 +100,34 @@ TEST_F(PrismBagTest, TheOptionCountChoosesTheRowsAndTheSlots) {
   }
 }
 
+// The shipped trail takes the traded card's rarity: its gradient over the particles' lifetime, its colour as tint.
+TEST_F(PrismBagTest, TheTrailParticlesTakeTheTradedCardsRarityColours) {
+  auto scene = Open({kItem});
+  host->PresentViewController(scene);
+  const PrismBagOpenView& view = *scene->TView();
+  const gameplay_data::ItemRarity rarity = backend.Configs().ItemsConfig()->GetItemConfig("char_a")->MetagameInfo().Rarity();
+  const bool epic = rarity == gameplay_data::ItemRarity::EPIC, rare = rarity == gameplay_data::ItemRarity::RARE;
+  const engine::Gradient& gradient = epic ? view.epicGradient : (rare ? view.rareGradient : view.commonGradient);
+  const engine::Color tint = epic ? view.epicColor : (rare ? view.rareColor : view.commonColor);
+  ASSERT_EQ(view.gradientTrailParticles.size(), 1u);
+  ui::ParticleSystem& trail = *view.gradientTrailParticles[0].Get();
+  EXPECT_EQ(trail.ColorOverLifetime().Evaluate(0.0f), gradient.Evaluate(0.0f));
+  EXPECT_EQ(trail.ColorOverLifetime().Evaluate(1.0f), gradient.Evaluate(1.0f));
+  EXPECT_NE(trail.ColorOverLifetime().Evaluate(1.0f), engine::Color::White()) << "not the default";
+  ASSERT_NE(view.particleMaterial, nullptr);
+  EXPECT_EQ(view.particleMaterial->GetColor("_Tint"), tint);
+
+  // A particle half-way through its life has the gradient's colour there.
+  trail.SetStartLifetime(1.0f);
+  trail.SetEmissionRate(2.0f);
+  trail.Play();
+  rig.bench.World().RunFrame(0.5f);
+  rig.bench.World().RunFrame(0.5f);
+  std::vector<ui::Particle> particles(4);
+  ASSERT_GE(trail.GetParticles(particles), 1);
+  EXPECT_EQ(particles[0].color, gradient.Evaluate(0.5f));
+}
+
 TEST_F(PrismBagTest, ATapDuringTheShowOpensAtOnceAndOneDuringTheOpeningRevealsTheOptions) {
   auto scene = Open({kItem, kCoins, kGems});
   host->PresentViewController(scene);
