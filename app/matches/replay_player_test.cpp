@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/matches/local_client_server_factory.h"

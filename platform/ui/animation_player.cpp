@@ -1,9 +1,9 @@
 #include "platform/ui/animation_player.h"
 
 #include <algorithm>
-#include <utility>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/world.h"
 

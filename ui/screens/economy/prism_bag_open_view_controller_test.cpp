@@ -105,7 +105,8 @@ TEST_F(PrismBagTest, TheTrailParticlesTakeTheTradedCardsRarityColours) {
   auto scene = Open({kItem});
   host->PresentViewController(scene);
   const PrismBagOpenView& view = *scene->TView();
-  const gameplay_data::ItemRarity rarity = backend.Configs().ItemsConfig()->GetItemConfig("char_a")->MetagameInfo().Rarity();
+  const gameplay_data::ItemRarity rarity =
+      backend.Configs().ItemsConfig()->GetItemConfig("char_a")->MetagameInfo().Rarity();
   const bool epic = rarity == gameplay_data::ItemRarity::EPIC, rare = rarity == gameplay_data::ItemRarity::RARE;
   const engine::Gradient& gradient = epic ? view.epicGradient : (rare ? view.rareGradient : view.commonGradient);
   const engine::Color tint = epic ? view.epicColor : (rare ? view.rareColor : view.commonColor);

@@ -141,8 +141,8 @@ void BuildPrismBagOpenView(engine::GameObject& root) {
   engine::GameObject* traded = shared::UiChild(root, "PrismBagTradedCard", {0.0f, 800.0f}, {300.0f, 420.0f});
   view->resourceCardView = root.GetWorld().Instantiate<ItemCardView>(kItemCardViewBuilder, traded);
   // The traded card's trail, in its rarity's colours.
-  auto* trail = shared::UiChild(*traded, "PrismBagTrail", {0.0f, 0.0f}, {300.0f, 420.0f})
-                    ->AddComponent<ui::ParticleSystem>();
+  auto* trail =
+      shared::UiChild(*traded, "PrismBagTrail", {0.0f, 0.0f}, {300.0f, 420.0f})->AddComponent<ui::ParticleSystem>();
   view->gradientTrailParticles = {trail};
   view->particleMaterial = std::make_shared<engine::Material>("PrismBagTrail");
   view->commonColor = engine::Color32{200, 200, 200, 255}.ToColor();

@@ -1101,7 +1101,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<onboarding::TutorialMainMenuViewController> CreateTutorialMainMenuViewController(
       main_hub::MainHubViewController* mainHub);
   // The wrap-up's name entry ("TutorialChangePlayerNameView") over `wallet` (may be null), with the change-name
-  // popup's services (its gem offer too, for a player past the free change) and a tutorial client of its own. Throws std::logic_error without the packs config.
+  // popup's services (its gem offer too, for a player past the free change) and a tutorial client of its own. Throws
+  // std::logic_error without the packs config.
   std::shared_ptr<onboarding::TutorialChangePlayerNameViewController> CreateTutorialChangePlayerNameViewController(
       shared::IWalletViewController* wallet);
   // The tutorial character deck over the onboarding hub, read as the team screens' tutorial hub.

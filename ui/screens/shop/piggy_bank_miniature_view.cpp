@@ -23,8 +23,8 @@ void PiggyBankMiniatureView::SetShowPiggyBankImage(bool show) {
 }
 
 void PiggyBankMiniatureView::SetStateAssets(const assets::PiggyBankStateAssets& state) {
-  SetStateAssets(PiggyBankStateGradients{state.ProgressBarFill, state.ProgressBarOuterFill,
-                                         state.ProgressBarOutermostFill});
+  SetStateAssets(
+      PiggyBankStateGradients{state.ProgressBarFill, state.ProgressBarOuterFill, state.ProgressBarOutermostFill});
 }
 
 void PiggyBankMiniatureView::SetStateAssets(const PiggyBankStateGradients& state) {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/ui/rect_transform.h"
-#include "ui/screens/shop/piggy_bank_rewards_summary_view.h"
 #include "ui/screens/economy/card_parts.h"
+#include "ui/screens/shop/piggy_bank_rewards_summary_view.h"
 
 namespace shop {
 

@@ -46,8 +46,9 @@ void EquipConsumableCellView::SetupAttributes(const std::vector<assets::ItemAttr
     }
   }
   engine::World& world = GetWorld();
-  economy::SetText(_buffLabel, economy::ToUpperLocalized(
-                                   world, economy::Localized(world, attributes.empty() ? kNoBuffLabelKey : kBuffLabelKey)));
+  economy::SetText(_buffLabel,
+                   economy::ToUpperLocalized(
+                       world, economy::Localized(world, attributes.empty() ? kNoBuffLabelKey : kBuffLabelKey)));
 }
 
 void EquipConsumableCellView::SetOwnedQuantity(int32_t quantity) {

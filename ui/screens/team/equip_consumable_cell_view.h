@@ -50,8 +50,8 @@ class EquipConsumableCellView : public framework::RegularView {
   engine::Weak<ui::Button> _button;
 
   // The quantity shows for a consumable string, the infinity image for an unlimited one.
-  void Setup(const std::string& itemName, assets::SpritePromisePtr itemSprite, int32_t quantityOwned,
-             bool isConsumable, bool recommended, bool equipped);
+  void Setup(const std::string& itemName, assets::SpritePromisePtr itemSprite, int32_t quantityOwned, bool isConsumable,
+             bool recommended, bool equipped);
   void SetupAttributes(const std::vector<assets::ItemAttributeData>& attributes);
   void SetOwnedQuantity(int32_t quantity);
   // The enter effect; without one `completion` runs at once.

@@ -12,10 +12,10 @@
 #include "assets/items/attribute_displayers.h"
 #include "assets/items/item_attribute_test_support.h"
 #include "testing/screens/screen_bench.h"
-#include "ui/screens/economy/card_parts.h"
-#include "ui/screens/economy/view_templates.h"
 #include "ui/framework/main_canvas_view.h"
 #include "ui/framework/view_controller_implementation.h"
+#include "ui/screens/economy/card_parts.h"
+#include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/team/view_templates.h"
 
@@ -46,7 +46,7 @@ class EquipConsumableCellTest : public ::testing::Test {
   testing_screens::ScreenBench bench;
   std::shared_ptr<framework::EmptyViewController<framework::MainCanvasView>> host =
       std::make_shared<framework::EmptyViewController<framework::MainCanvasView>>(bench.World(),
-                                                                                 shared::kWindowViewBuilder);
+                                                                                  shared::kWindowViewBuilder);
   assets::testing::FakeLocalization localization;
   EquipConsumableCellView* cell = nullptr;
 };

@@ -123,7 +123,8 @@ void BuildEquipConsumableCellView(engine::GameObject& root) {
       shared::UiChild(*row, "EquipConsumableCellImage", {-400.0f, 0.0f}, {160.0f, 160.0f})->AddComponent<ui::Image>();
   cell->_itemName = shared::UiLabel(*row, "EquipConsumableCellName", {-50.0f, 50.0f}, {500.0f, 60.0f});
   cell->_quantity = shared::UiLabel(*row, "EquipConsumableCellQuantity", {-400.0f, -70.0f}, {160.0f, 50.0f});
-  engine::GameObject* infinity = shared::UiChild(*row, "EquipConsumableCellInfinity", {-400.0f, -70.0f}, {60.0f, 40.0f});
+  engine::GameObject* infinity =
+      shared::UiChild(*row, "EquipConsumableCellInfinity", {-400.0f, -70.0f}, {60.0f, 40.0f});
   infinity->AddComponent<ui::Image>();
   cell->_infinityImage = infinity;
   for (const auto& [field, name, x] : {std::tuple{&cell->_recommendedTag, "EquipConsumableCellRecommended", 300.0f},

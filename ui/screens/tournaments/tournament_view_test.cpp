@@ -277,7 +277,8 @@ TEST_F(TournamentViewTest, TheHeaderLogoShowsTheCustomizationsBackgroundAndOverl
   assets::TournamentAssets::Fields fields;
   fields.BackgroundImage = engine::Sprite::Named("cup_background");
   fields.OverlayImage = engine::Sprite::Named("cup_overlay");
-  fields.LogoGradient.SetKeys({{engine::Color::Red(), 0.0f}, {engine::Color::Red(), 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+  fields.LogoGradient.SetKeys({{engine::Color::Red(), 0.0f}, {engine::Color::Red(), 1.0f}},
+                              {{1.0f, 0.0f}, {1.0f, 1.0f}});
   view->SetCustomization(std::make_shared<const assets::TournamentAssets>(fields));
   const TournamentLogoView& logo = *view->_headerView->_logo.Get();
   ASSERT_TRUE(logo._backgroundImage.Get() && logo._overlayImage.Get() && logo._logoGradient.Get());

@@ -114,8 +114,8 @@ void BuildDeckCard(engine::GameObject& root) {
   card->_consumableImage = string->AddComponent<ui::Image>();
   engine::GameObject* loader = UiChild(*body, "TournamentDeckStringLoader", {-120.0f, -150.0f}, {80.0f, 80.0f});
   auto* loaderView = loader->AddComponent<framework::widgets::CircularLoaderView>();
-  loaderView->_loadingFill = UiChild(*loader, "TournamentDeckStringLoaderFill", {0.0f, 0.0f}, {80.0f, 80.0f})
-                                 ->AddComponent<ui::Image>();
+  loaderView->_loadingFill =
+      UiChild(*loader, "TournamentDeckStringLoaderFill", {0.0f, 0.0f}, {80.0f, 80.0f})->AddComponent<ui::Image>();
   loader->SetActive(false);
   card->_loaderview = loaderView;
   card->_deckNumber = UiLabel(*body, "TournamentDeckNumber", {150.0f, 190.0f}, {400.0f, 60.0f});

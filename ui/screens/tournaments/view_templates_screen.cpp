@@ -238,8 +238,9 @@ TournamentTimelineCollection BuildTimelineLayout(engine::GameObject& timeline, i
       {Flag::EntryOver, "EntryOver"}, {Flag::NotQualified, "NotQualified"}, {Flag::Finished, "Finished"}};
   if (rounds == 3) flags.insert(flags.begin() + 2, {Flag::NotQualified2, "NotQualified2"});
   for (const auto& [type, flagName] : flags) {
-    engine::GameObject* flag = UiChild(timeline, std::string("TournamentFlag") + flagName + (rounds == 3 ? "" : "2Rounds"),
-                                       {0.0f, 0.0f}, {60.0f, 60.0f});
+    engine::GameObject* flag =
+        UiChild(timeline, std::string("TournamentFlag") + flagName + (rounds == 3 ? "" : "2Rounds"), {0.0f, 0.0f},
+                {60.0f, 60.0f});
     flag->SetActive(false);
     collection.flags.push_back({type, flag, nullptr});
   }
