@@ -113,6 +113,9 @@ class CachedReplayClient final : public metagame::IReplayClient {
   int32_t GetReplay(const std::string& url, const std::string& localHash, Success success, Failure failure) override {
     asked.push_back(url + " " + localHash);
     if (hold) {
+      // Another address cancels the download under way: its callers hear nothing.
+      if (url != heldUrl) held.clear();
+      heldUrl = url;
       held.push_back(std::move(success));
       return 1;
     }
@@ -134,6 +137,7 @@ class CachedReplayClient final : public metagame::IReplayClient {
   // A download under way until Deliver.
   bool hold = false;
   std::vector<Success> held;
+  std::string heldUrl;
 };
 
 class Screens final : public social::IReplayScreenFactory {
@@ -500,6 +504,20 @@ TEST_F(ReplayPlayerTest, ALinkToAReplayAlreadyPlayingIsIgnoredUntilThatPlaybackE
   EXPECT_GT(FramesUntilMatch(), 0) << "free again once it exited";
   EXPECT_EQ(replays_->asked.size(), 2u);
   EXPECT_EQ(fails_, 0);
+}
+
+TEST_F(ReplayPlayerTest, AReplayWhoseDownloadAnotherLinkCancelledCanBeLinkedAgain) {
+  replays_->replay = Recording(kTour);
+  replays_->hold = true;
+  const std::shared_ptr<ReplayPlayer> player = Player();
+  player->PlayReplay("m-1", kOwner, nullptr);
+  player->PlayReplay("m-2", kOwner, nullptr);  // cancels m-1's download
+  player->PlayReplay("m-1", kOwner, nullptr);
+  ASSERT_EQ(replays_->asked.size(), 3u) << "the cancelled playback no longer holds its replay";
+  replays_->Deliver();
+  EXPECT_GT(FramesUntilMatch(), 0);
+  bench_.RunFrames(5);
+  EXPECT_EQ(matches_->calls.size(), 1u) << "only the last link plays";
 }
 
 TEST_F(ReplayPlayerTest, APlaybackOutlivesThePlayerThatStartedIt) {
