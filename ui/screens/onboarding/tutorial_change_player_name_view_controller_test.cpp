@@ -148,6 +148,17 @@ TEST_F(TutorialNameEntryTest, TheBackKeyAndThePriceLeaveItAsItIs) {
   EXPECT_THAT(*log, Not(Contains("Wallet.AddOnView")));
 }
 
+TEST_F(TutorialNameEntryTest, KeepingTheNameNeedsNoGemsPastTheFreeChange) {
+  Player().SetNameChangeCount(5);
+  Player().SetHardCurrency(0);
+  Open();
+  Confirm("Keeper");
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(WrapupStep(), 1);
+  EXPECT_TRUE(Sent(metagame::PlayerClient::kChangeNameRoute).empty());
+  EXPECT_EQ(Player().HardCurrency(), 0);
+}
+
 // Past the free change and short of gems, the factory's entry offers gems instead of leaving the player stuck.
 TEST_F(TutorialNameEntryTest, TheFactorysEntryOffersGemsToAPlayerWhoCannotAffordTheChange) {
   economy::RegisterViewBuilders(bench.World());
