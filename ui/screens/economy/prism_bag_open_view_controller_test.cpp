@@ -105,8 +105,8 @@ TEST_F(PrismBagTest, TheOptionCountChoosesTheRowsAndTheSlots) {
 TEST_F(PrismBagTest, TheTrailParticlesTakeTheTradedCardsRarityColours) {
   struct Case {
     const char* traded;  // common, rare and epic in the fixture
-    engine::Gradient PrismBagOpenView::* gradient;
-    engine::Color PrismBagOpenView::* tint;
+    engine::Gradient PrismBagOpenView::*gradient;
+    engine::Color PrismBagOpenView::*tint;
   };
   for (const Case& c : {Case{"char_a", &PrismBagOpenView::commonGradient, &PrismBagOpenView::commonColor},
                         Case{"char_b", &PrismBagOpenView::rareGradient, &PrismBagOpenView::rareColor},
