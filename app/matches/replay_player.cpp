@@ -1,6 +1,8 @@
 #include "app/matches/replay_player.h"
 
 #include <exception>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,7 +40,13 @@ class Playback final : public std::enable_shared_from_this<Playback> {
         viewpoint_reference_(std::move(viewpoint_reference)),
         fail_(std::move(fail)) {}
 
-  void Fetch(const std::string& url) {
+  ~Playback() { Release(); }
+
+  // Holds `url` in `playing` until the playback ends.
+  void Fetch(const std::string& url, std::shared_ptr<std::set<std::string>> playing) {
+    playing_ = std::move(playing);
+    url_ = url;
+    playing_->insert(url);
     auto self = shared_from_this();
     d().replayClient->GetReplay(
         url, d().localHash,
@@ -64,11 +72,16 @@ class Playback final : public std::enable_shared_from_this<Playback> {
 
  private:
   const ReplayPlayerDependencies& d() const { return *deps_; }
+  void Release() {
+    if (playing_) playing_->erase(url_);
+    playing_.reset();
+  }
   std::string Text(std::string_view key, const services::LocalizationArguments& arguments = {}) const {
     return d().localization->GetLocalizedString(key, arguments);
   }
 
   void FetchFailed(const std::string& error) {
+    Release();
     d().sceneWireframe->ShowMessage(Text(ReplayPlayer::kFetchErrorKey, {error}), nullptr);
     if (fail_) fail_();
   }
@@ -76,6 +89,7 @@ class Playback final : public std::enable_shared_from_this<Playback> {
   void ReplayCallback(const std::shared_ptr<const networking::Replay>& replay) {
     // A parsed replay always has a list; an empty one is a recording with nothing to play.
     if (!replay || replay->Inputs().empty()) {
+      Release();
       ShowError();
       return;
     }
@@ -109,6 +123,7 @@ class Playback final : public std::enable_shared_from_this<Playback> {
 
   void TourLoaded(TourLoader::TourLoadCompletionStatus status) {
     if (status == TourLoader::TourLoadCompletionStatus::Failed) {
+      Release();
       // The history's download popup shows the error itself.
       if (entry_ == Entry::kLink && fail_) fail_();
       return;
@@ -225,6 +240,7 @@ class Playback final : public std::enable_shared_from_this<Playback> {
   void Exit() {
     if (exited_) return;
     exited_ = true;
+    Release();
     if (server_) server_->Cleanup();
     framework::ISceneWireframe& wireframe = *d().sceneWireframe;
     wireframe.PresentLoadingView(ReplayPlayer::kMainMenuRequester);
@@ -254,14 +270,21 @@ class Playback final : public std::enable_shared_from_this<Playback> {
   std::shared_ptr<server::rooms::GameplayMatchServer> server_;
   std::shared_ptr<networking::IGameplayClient> client_;
   bool exited_ = false;
+  // A link's address while it plays; none for the history.
+  std::shared_ptr<std::set<std::string>> playing_;
+  std::string url_;
 };
 
 }  // namespace
 
 void ReplayPlayer::PlayReplay(const std::string& replay_id, const std::string& replay_owner_id,
                               std::function<void()> fail) {
-  std::make_shared<Playback>(deps_, Entry::kLink, replay_owner_id, std::move(fail))
-      ->Fetch(core::Defines::ReplayURL(replay_id));
+  const std::string url = core::Defines::ReplayURL(replay_id);
+  if (playing_->contains(url)) {
+    core::Logger::LogInfo("The replay {url} is already playing", url);
+    return;
+  }
+  std::make_shared<Playback>(deps_, Entry::kLink, replay_owner_id, std::move(fail))->Fetch(url, playing_);
 }
 
 void ReplayPlayer::PlayFetchedReplay(std::shared_ptr<const networking::Replay> replay,

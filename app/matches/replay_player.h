@@ -11,11 +11,14 @@
 // that match, cleans the room up and presents a new main hub with the main-menu music.
 //
 // Each call is one playback, independent of the others and of this object's life: its state lives in its own
-// callbacks and is let go when it exits. A playback whose recorded descriptor does not build, whose client cannot
+// callbacks and is let go when it exits. A link whose replay address is already playing (downloading, loading or
+// shown) is ignored, so one replay never builds two matches; the address is free again once that playback fails,
+// exits or is let go. A playback whose recorded descriptor does not build, whose client cannot
 // join, or whose match has no screen logs why and exits to the hub. Frame-loop only.
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "assets/arenas/arena_scene_collection.h"
@@ -81,6 +84,8 @@ class ReplayPlayer final : public services::IReplayPlayer, public social::IRepla
  private:
   // Fixed after construction; every playback shares it.
   const std::shared_ptr<const ReplayPlayerDependencies> deps_;
+  // The addresses of the links' playbacks under way; shared with them, as they may outlive this object.
+  const std::shared_ptr<std::set<std::string>> playing_ = std::make_shared<std::set<std::string>>();
 };
 
 }  // namespace matches

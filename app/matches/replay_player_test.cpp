@@ -7,9 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/matches/local_client_server_factory.h"
@@ -110,6 +112,13 @@ class CachedReplayClient final : public metagame::IReplayClient {
  public:
   int32_t GetReplay(const std::string& url, const std::string& localHash, Success success, Failure failure) override {
     asked.push_back(url + " " + localHash);
+    if (hold) {
+      // Another address cancels the download under way: its callers hear nothing.
+      if (url != heldUrl) held.clear();
+      heldUrl = url;
+      held.push_back(std::move(success));
+      return 1;
+    }
     if (error) {
       failure(*error);
     } else {
@@ -117,9 +126,18 @@ class CachedReplayClient final : public metagame::IReplayClient {
     }
     return 0;
   }
+  // Answers every caller waiting on the download, as the replay client does.
+  void Deliver() {
+    hold = false;
+    for (const Success& success : std::exchange(held, {})) success(replay);
+  }
   std::vector<std::string> asked;
   std::shared_ptr<const networking::Replay> replay;
   std::optional<std::string> error;
+  // A download under way until Deliver.
+  bool hold = false;
+  std::vector<Success> held;
+  std::string heldUrl;
 };
 
 class Screens final : public social::IReplayScreenFactory {
@@ -461,6 +479,45 @@ TEST_F(ReplayPlayerTest, AClientThatCannotJoinLogsAndExitsToTheHubOnTheNextFrame
   EXPECT_THAT(journal_, ElementsAre("active " + RootSceneName(), "loading loading", "loading main_menu",
                                     "active " + RootSceneName(), "root hub"));
   EXPECT_TRUE(matches_->calls.empty());
+}
+
+TEST_F(ReplayPlayerTest, ALinkToAReplayAlreadyPlayingIsIgnoredUntilThatPlaybackExits) {
+  replays_->replay = Recording(kTour);
+  replays_->hold = true;
+  const std::shared_ptr<ReplayPlayer> player = Player();
+  player->PlayReplay("m-1", kOwner, [this] { ++fails_; });
+  player->PlayReplay("m-1", kOwner, [this] { ++fails_; });
+  EXPECT_EQ(replays_->asked.size(), 1u) << "the second link is not fetched";
+  replays_->Deliver();
+  ASSERT_GT(FramesUntilMatch(), 0);
+  bench_.RunFrames(5);
+  ASSERT_EQ(matches_->calls.size(), 1u) << "one replay match";
+  EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "root match"), 1);
+
+  player->PlayReplay("m-1", kOwner, nullptr);
+  bench_.RunFrames(5);
+  EXPECT_EQ(matches_->calls.size(), 1u) << "still playing";
+  matches_->calls[0].exit();
+  bench_.RunFrames(2);
+  matches_->calls.clear();
+  player->PlayReplay("m-1", kOwner, nullptr);
+  EXPECT_GT(FramesUntilMatch(), 0) << "free again once it exited";
+  EXPECT_EQ(replays_->asked.size(), 2u);
+  EXPECT_EQ(fails_, 0);
+}
+
+TEST_F(ReplayPlayerTest, AReplayWhoseDownloadAnotherLinkCancelledCanBeLinkedAgain) {
+  replays_->replay = Recording(kTour);
+  replays_->hold = true;
+  const std::shared_ptr<ReplayPlayer> player = Player();
+  player->PlayReplay("m-1", kOwner, nullptr);
+  player->PlayReplay("m-2", kOwner, nullptr);  // cancels m-1's download
+  player->PlayReplay("m-1", kOwner, nullptr);
+  ASSERT_EQ(replays_->asked.size(), 3u) << "the cancelled playback no longer holds its replay";
+  replays_->Deliver();
+  EXPECT_GT(FramesUntilMatch(), 0);
+  bench_.RunFrames(5);
+  EXPECT_EQ(matches_->calls.size(), 1u) << "only the last link plays";
 }
 
 TEST_F(ReplayPlayerTest, APlaybackOutlivesThePlayerThatStartedIt) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/world.h"
 
@@ -295,15 +296,29 @@ int ParticleSystem::GetParticles(std::span<Particle> out) const {
   return static_cast<int>(count);
 }
 
+void ParticleSystem::SetColorOverLifetime(engine::Gradient gradient) {
+  color_over_lifetime_ = std::move(gradient);
+  for (Particle& particle : particles_) Paint(particle);
+}
+
+void ParticleSystem::Paint(Particle& particle) const {
+  const float age = particle.startLifetime > 0.0f ? 1.0f - particle.remainingLifetime / particle.startLifetime : 1.0f;
+  particle.color = color_over_lifetime_.Evaluate(std::clamp(age, 0.0f, 1.0f));
+}
+
 void ParticleSystem::Age(double seconds) {
   for (Particle& particle : particles_) particle.remainingLifetime -= static_cast<float>(seconds);
   std::erase_if(particles_, [](const Particle& particle) { return particle.remainingLifetime <= 0.0f; });
+  for (Particle& particle : particles_) Paint(particle);
 }
 
 void ParticleSystem::Advance(double seconds) {
   emission_due_ += emission_rate_ * seconds;
   for (; emission_due_ >= 1.0; emission_due_ -= 1.0) {
-    if (ParticleCount() < max_particles_) particles_.push_back({start_lifetime_, start_lifetime_});
+    if (ParticleCount() < max_particles_) {
+      particles_.push_back({start_lifetime_, start_lifetime_});
+      Paint(particles_.back());
+    }
   }
   time_ += seconds;
   if (time_ < duration_) return;

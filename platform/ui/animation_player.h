@@ -25,7 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/color.h"
 #include "platform/engine/component.h"
+#include "platform/engine/gradient.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/renderer.h"
 
@@ -175,10 +177,11 @@ class ClipPlayer final : public engine::Component {
 };
 
 // One live particle: its lifetime at birth and what is left of it, in
-// seconds.
+// seconds; its colour is the system's colour over lifetime at its age.
 struct Particle {
   float startLifetime = 0.0f;
   float remainingLifetime = 0.0f;
+  engine::Color color = engine::Color::White();
 };
 
 class ParticleSystem final : public engine::Component {
@@ -219,6 +222,9 @@ class ParticleSystem final : public engine::Component {
   uint32_t RandomSeed() const { return random_seed_; }
   void SetRandomSeed(uint32_t seed) { random_seed_ = seed; }
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
+  // The particles' colour from birth (0) to death (1); white by default.
+  const engine::Gradient& ColorOverLifetime() const { return color_over_lifetime_; }
+  void SetColorOverLifetime(engine::Gradient gradient);
   // Copies the live particles, oldest first, into `out` as far as it
   // reaches; answers how many were copied.
   int GetParticles(std::span<Particle> out) const;
@@ -233,6 +239,8 @@ class ParticleSystem final : public engine::Component {
   // emits for them.
   void Advance(double seconds);
   void Age(double seconds);
+  // The particle's colour at its age.
+  void Paint(Particle& particle) const;
 
   float emission_rate_ = 10.0f;
   float duration_ = 5.0f;
@@ -246,6 +254,7 @@ class ParticleSystem final : public engine::Component {
   int max_particles_ = 1000;
   uint32_t random_seed_ = 0;
   std::vector<Particle> particles_;
+  engine::Gradient color_over_lifetime_;
   // Particles owed by the emission rate, below one.
   double emission_due_ = 0.0;
 };

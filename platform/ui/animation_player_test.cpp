@@ -141,6 +141,26 @@ TEST_F(AnimationPlayerTest, ASimulatedParticleSystemWaitsPausedWhereItWasAdvance
   EXPECT_FLOAT_EQ(system->Time(), 0.75f) << "a looping cycle wraps";
 }
 
+TEST_F(AnimationPlayerTest, ParticlesTakeTheColourOverLifetimeAtTheirAge) {
+  auto* system = object_->AddComponent<ParticleSystem>();
+  system->SetEmissionRate(2.0f);
+  system->SetStartLifetime(1.0f);
+  engine::Gradient gradient;
+  gradient.SetKeys({{engine::Color::Red(), 0.0f}, {engine::Color::Blue(), 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+  std::vector<Particle> read(4);
+  system->Play();
+  world_.RunFrame(0.5f);
+  ASSERT_EQ(system->GetParticles(read), 1);
+  EXPECT_EQ(read[0].color, engine::Color::White()) << "white by default";
+  system->SetColorOverLifetime(gradient);
+  ASSERT_EQ(system->GetParticles(read), 1);
+  EXPECT_EQ(read[0].color, engine::Color::Red()) << "the living repainted, at birth";
+  world_.RunFrame(0.5f);
+  ASSERT_EQ(system->GetParticles(read), 2);
+  EXPECT_EQ(read[0].color, gradient.Evaluate(0.5f)) << "half-way";
+  EXPECT_EQ(read[1].color, engine::Color::Red()) << "just born";
+}
+
 TEST_F(AnimationPlayerTest, ParticlesAreBornAtTheRateAgeUnlessPausedAndDieOrAreCleared) {
   auto* system = object_->AddComponent<ParticleSystem>();
   system->SetEmissionRate(4.0f);

@@ -128,21 +128,30 @@ void PrismBagOpenView::Setup(const BagItemPrizeData& tradedCard, std::vector<Pri
                                 tradedCard.RelevantAttributes(), tradedCard.Level(), true, tradedCard.QuantityOwned(),
                                 tradedCard.QuantityNextLevel());
   }
-  if (particleMaterial) {
-    switch (tradedCard.Rarity()) {
-      case ItemRarity::EPIC:
-        particleMaterial->SetColor("_Tint", epicColor);
-        break;
-      case ItemRarity::RARE:
-        particleMaterial->SetColor("_Tint", rareColor);
-        break;
-      case ItemRarity::COMMON:
-        particleMaterial->SetColor("_Tint", commonColor);
-        break;
-      default:
-        break;
+  const engine::Gradient* gradient = nullptr;
+  const engine::Color* color = nullptr;
+  switch (tradedCard.Rarity()) {
+    case ItemRarity::EPIC:
+      gradient = &epicGradient;
+      color = &epicColor;
+      break;
+    case ItemRarity::RARE:
+      gradient = &rareGradient;
+      color = &rareColor;
+      break;
+    case ItemRarity::COMMON:
+      gradient = &commonGradient;
+      color = &commonColor;
+      break;
+    default:
+      break;
+  }
+  if (gradient) {
+    for (const engine::Weak<ui::ParticleSystem>& trail : gradientTrailParticles) {
+      if (ui::ParticleSystem* particles = trail.Get()) particles->SetColorOverLifetime(*gradient);
     }
   }
+  if (color && particleMaterial) particleMaterial->SetColor("_Tint", *color);
   cardsList = std::move(options);
   revealed = false;
   audioPlayer = std::move(player);

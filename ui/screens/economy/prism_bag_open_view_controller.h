@@ -38,6 +38,7 @@
 #include "metagame/models/metagame_localization.h"
 #include "metagame/models/player_maxed_card_trade.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/gradient.h"
 #include "platform/engine/material.h"
 #include "platform/engine/weak.h"
 #include "platform/ui/animation_player.h"
@@ -139,9 +140,14 @@ class PrismBagOpenView : public framework::MainCanvasView {
   engine::Weak<engine::GameObject> tapIndicator;
   engine::Weak<engine::GameObject> summaryView;
   engine::Weak<PrismBagCardSelectView> summaryCardView;
+  engine::Gradient commonGradient;
   engine::Color commonColor = engine::Color::White();
+  engine::Gradient rareGradient;
   engine::Color rareColor = engine::Color::White();
+  engine::Gradient epicGradient;
   engine::Color epicColor = engine::Color::White();
+  // Take the traded card's rarity gradient as their colour over lifetime.
+  std::vector<engine::Weak<ui::ParticleSystem>> gradientTrailParticles;
   engine::MaterialPtr particleMaterial;
   engine::Weak<ui::CanvasGroup> errorMessageCanvas;
   engine::Weak<ui::Text> errorMessage;

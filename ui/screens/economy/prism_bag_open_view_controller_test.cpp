@@ -39,13 +39,14 @@ class PrismBagTest : public ::testing::Test {
     look->bagTimelineTemplate = kPrismBagOpenViewBuilder;
     bagAssets.bagAssets.push_back(look);
   }
-  std::shared_ptr<PrismBagOpenViewController> Open(const std::vector<PlayerMaxedCardTradeOption>& options) {
+  std::shared_ptr<PrismBagOpenViewController> Open(const std::vector<PlayerMaxedCardTradeOption>& options,
+                                                   const std::string& traded = "char_a") {
     const metagame::CacheCollection& caches = backend.Caches();
     auto scene = std::make_shared<PrismBagOpenViewController>(
         rig.bench.World(),
         PrismBagOpenServices{*backend.Configs().ItemsConfig(), *caches.InventoryCache, *caches.PlayerCache, art,
                              attributes, bagAssets, banners, texts, rig.bench.AudioPlayer()});
-    scene->Setup("char_a", 2, options, [this](const std::string& id) { chosen.push_back(id); });
+    scene->Setup(traded, 2, options, [this](const std::string& id) { chosen.push_back(id); });
     return scene;
   }
   // A tap beside the cards: the full-screen button.
@@ -94,6 +95,43 @@ TEST_F(PrismBagTest, TheOptionCountChoosesTheRowsAndTheSlots) {
     for (size_t i = 0; i < 3; ++i) {
       EXPECT_EQ(view.cardViewList[i]->GetGameObject().ActiveSelf(), c.slots[i]) << c.options.size() << " slot " << i;
     }
+    host->DismissViewController(scene);
+    scene->Destroy();
+    rig.bench.RunFrames(1);
+  }
+}
+
+// The shipped trail takes the traded card's rarity: its gradient over the particles' lifetime, its colour as tint.
+TEST_F(PrismBagTest, TheTrailParticlesTakeTheTradedCardsRarityColours) {
+  struct Case {
+    const char* traded;  // common, rare and epic in the fixture
+    engine::Gradient PrismBagOpenView::*gradient;
+    engine::Color PrismBagOpenView::*tint;
+  };
+  for (const Case& c : {Case{"char_a", &PrismBagOpenView::commonGradient, &PrismBagOpenView::commonColor},
+                        Case{"char_b", &PrismBagOpenView::rareGradient, &PrismBagOpenView::rareColor},
+                        Case{"string_gold", &PrismBagOpenView::epicGradient, &PrismBagOpenView::epicColor}}) {
+    auto scene = Open({kItem}, c.traded);
+    host->PresentViewController(scene);
+    const PrismBagOpenView& view = *scene->TView();
+    const engine::Gradient& gradient = view.*c.gradient;
+    ASSERT_EQ(view.gradientTrailParticles.size(), 1u);
+    ui::ParticleSystem& trail = *view.gradientTrailParticles[0].Get();
+    EXPECT_EQ(trail.ColorOverLifetime().Evaluate(0.0f), gradient.Evaluate(0.0f)) << c.traded;
+    EXPECT_EQ(trail.ColorOverLifetime().Evaluate(1.0f), gradient.Evaluate(1.0f)) << c.traded;
+    EXPECT_NE(trail.ColorOverLifetime().Evaluate(1.0f), engine::Color::White()) << "not the default";
+    ASSERT_NE(view.particleMaterial, nullptr);
+    EXPECT_EQ(view.particleMaterial->GetColor("_Tint"), view.*c.tint) << c.traded;
+
+    // A particle half-way through its life has the gradient's colour there.
+    trail.SetStartLifetime(1.0f);
+    trail.SetEmissionRate(2.0f);
+    trail.Play();
+    rig.bench.World().RunFrame(0.5f);
+    rig.bench.World().RunFrame(0.5f);
+    std::vector<ui::Particle> particles(4);
+    ASSERT_GE(trail.GetParticles(particles), 1);
+    EXPECT_EQ(particles[0].color, gradient.Evaluate(0.5f)) << c.traded;
     host->DismissViewController(scene);
     scene->Destroy();
     rig.bench.RunFrames(1);

@@ -140,6 +140,17 @@ void BuildPrismBagOpenView(engine::GameObject& root) {
   view->bagAnimator = view->bag->AddComponent<ui::Animator>();
   engine::GameObject* traded = shared::UiChild(root, "PrismBagTradedCard", {0.0f, 800.0f}, {300.0f, 420.0f});
   view->resourceCardView = root.GetWorld().Instantiate<ItemCardView>(kItemCardViewBuilder, traded);
+  // The traded card's trail, in its rarity's colours.
+  auto* trail =
+      shared::UiChild(*traded, "PrismBagTrail", {0.0f, 0.0f}, {300.0f, 420.0f})->AddComponent<ui::ParticleSystem>();
+  view->gradientTrailParticles = {trail};
+  view->particleMaterial = std::make_shared<engine::Material>("PrismBagTrail");
+  view->commonColor = engine::Color32{200, 200, 200, 255}.ToColor();
+  view->commonGradient = shared::TwoColors({255, 255, 255, 255}, {200, 200, 200, 255});
+  view->rareColor = engine::Color32{60, 140, 255, 255}.ToColor();
+  view->rareGradient = shared::TwoColors({140, 200, 255, 255}, {60, 140, 255, 255});
+  view->epicColor = engine::Color32{170, 80, 255, 255}.ToColor();
+  view->epicGradient = shared::TwoColors({220, 160, 255, 255}, {170, 80, 255, 255});
   view->showBagDirector = Timeline(root, "PrismBagShow", kPrismBagShowSeconds);
   view->openBagDirector = Timeline(root, "PrismBagOpen", kPrismBagOpenSeconds, "RevealCards");
   view->openBagDirector->SetMarkerHandler("RevealCards", [weak](const ui::SequenceMarker&) {

@@ -1101,7 +1101,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<onboarding::TutorialMainMenuViewController> CreateTutorialMainMenuViewController(
       main_hub::MainHubViewController* mainHub);
   // The wrap-up's name entry ("TutorialChangePlayerNameView") over `wallet` (may be null), with the change-name
-  // popup's services and a tutorial client of its own. Throws std::logic_error without the packs config.
+  // popup's services (its gem offer too, for a player past the free change) and a tutorial client of its own. Throws
+  // std::logic_error without the packs config.
   std::shared_ptr<onboarding::TutorialChangePlayerNameViewController> CreateTutorialChangePlayerNameViewController(
       shared::IWalletViewController* wallet);
   // The tutorial character deck over the onboarding hub, read as the team screens' tutorial hub.
@@ -1201,7 +1202,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The factory's keeper; with premium off at construction, a keeper of the calling screen's own that starts with
   // the season seen (so nothing is pending to show), in place of none, which the screens cannot go without.
   std::shared_ptr<progression::BattlePassStateHandler> SeasonProgressKeeper() const;
-
+  // The change-name popups' gem offer: CreateGemsPromotionViewController while the factory lives.
+  social::GemsPromotionMaker NameChangeGemsPromotion();
   // A `Handler` of a copy of `offer`, with its own shop client and reward presentation, kept as the hub's kind too.
   template <typename Handler, typename Offer>
   std::shared_ptr<shop::IOfferPurchaseHandler> MakeOfferPurchaseHandler(const Offer& offer, const std::string& location,

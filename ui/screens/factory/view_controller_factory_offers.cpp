@@ -283,14 +283,14 @@ std::shared_ptr<shop::PiggyBankShopViewController> ViewControllerFactory::Create
   assets::IBasicItemAssetFactory& art =
       Needed(_itemAssetsFactory, "CreateBigPiggyBankShopViewController", "the item art");
   return MakePiggyBankShop(_world, ViewTemplate(shop::kBigPiggyBankShopViewTemplate),
-                           {*_cacheCollection.PiggyBankCache, art, *_analytics});
+                           {*_cacheCollection.PiggyBankCache, art, *_analytics, Loader().LoadPiggyBankAssets()});
 }
 
 std::shared_ptr<shop::PiggyBankShopViewController> ViewControllerFactory::CreateSmallPiggyBankShopViewController() {
   assets::IBasicItemAssetFactory& art =
       Needed(_itemAssetsFactory, "CreateSmallPiggyBankShopViewController", "the item art");
   return MakePiggyBankShop(_world, ViewTemplate(shop::kSmallPiggyBankShopViewTemplate),
-                           {*_cacheCollection.PiggyBankCache, art, *_analytics});
+                           {*_cacheCollection.PiggyBankCache, art, *_analytics, Loader().LoadPiggyBankAssets()});
 }
 
 std::shared_ptr<shop::PiggyBankPopupViewController> ViewControllerFactory::CreatePiggyBankPopupViewController(

@@ -24,6 +24,8 @@
 #include "ui/screens/progression/champion_badge_view_templates.h"
 #include "ui/screens/progression/view_templates.h"
 #include "ui/screens/shop/offers_view_templates.h"
+#include "ui/screens/shop/piggy_bank_rewards_summary_view.h"
+#include "ui/screens/shop/piggy_bank_shop_view_controller.h"
 #include "ui/screens/shop/piggy_bank_view_templates.h"
 #include "ui/screens/shop/shop_coins_info.h"
 #include "ui/screens/shop/view_templates.h"
@@ -214,6 +216,15 @@ TEST_F(OfferPopupFactoryTest, TheOfferPopupIsOverTheHubAndItsBodyIsTheFactorysLa
   EXPECT_EQ(piggy->TView()->_piggyBankAssets, piggyArt);
   ASSERT_NE(piggy->TView()->RewardsSummary(), nullptr);
   EXPECT_EQ(piggy->TView()->RewardsSummary()->_piggyBankAssets, piggyArt);
+  // So do the shop's sections, whose templates hold the miniature and the summary.
+  for (const auto& section :
+       {factory->CreateBigPiggyBankShopViewController(), factory->CreateSmallPiggyBankShopViewController()}) {
+    EXPECT_EQ(section->TView()->_piggyBankAssets, piggyArt);
+    EXPECT_NE(shop::WidgetOf<shop::IPiggyBankMiniature>(section->TView()->_piggyBankView), nullptr);
+    const auto* summary = shop::WidgetOf<shop::PiggyBankRewardsSummaryView>(section->TView()->_rewardsSummaryView);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->_piggyBankAssets, piggyArt);
+  }
 }
 
 TEST_F(OfferPopupFactoryTest, TheChampionBadgePopupIsOverTheHubsWalletAndOpensItsInfoPopup) {

@@ -171,12 +171,12 @@ ViewControllerFactory::CreateTutorialChangePlayerNameViewController(shared::IWal
   if (!packs) {
     throw std::logic_error("CreateTutorialChangePlayerNameViewController needs the packs config: none given");
   }
-  // The name entry never shows the wallet, so it never offers gems.
+  // Past the free change with too few gems the entry could not be left but through the gem offer.
   return std::make_shared<onboarding::TutorialChangePlayerNameViewController>(
       _world, viewTemplate,
       social::ChangePlayerNameServices{_clientFactory->CreatePlayerClient(), _clientFactory->CreateSyncClient(),
                                        *_cacheCollection.PlayerCache, packs->GetNameChangeConfig(), *_wireframe,
-                                       nullptr, wallet, *_analytics},
+                                       NameChangeGemsPromotion(), wallet, *_analytics},
       _clientFactory->CreateTutorialClient());
 }
 

@@ -59,18 +59,19 @@ std::shared_ptr<social::ChangePlayerNameViewController> ViewControllerFactory::C
   const std::string viewTemplate = ViewTemplate(social::kChangePlayerNameViewTemplate);
   const std::shared_ptr<const metagame::IPacksConfig>& packs = _configCollection.PacksConfig();
   if (!packs) throw std::logic_error("CreateChangePlayerNameViewController needs the packs config: none given");
-  const std::weak_ptr<ViewControllerFactory> self = weak_from_this();
-  social::GemsPromotionMaker gemsPromotion =
-      [self](
-          shared::IWalletViewController* promotionWallet) -> std::shared_ptr<main_hub::IGemsPromotionViewController> {
-    const std::shared_ptr<ViewControllerFactory> factory = self.lock();
-    return factory ? factory->CreateGemsPromotionViewController(promotionWallet) : nullptr;
-  };
   return std::make_shared<social::ChangePlayerNameViewController>(
       _world, viewTemplate,
       social::ChangePlayerNameServices{_clientFactory->CreatePlayerClient(), _clientFactory->CreateSyncClient(),
                                        *_cacheCollection.PlayerCache, packs->GetNameChangeConfig(), *_wireframe,
-                                       std::move(gemsPromotion), wallet, *_analytics});
+                                       NameChangeGemsPromotion(), wallet, *_analytics});
+}
+
+social::GemsPromotionMaker ViewControllerFactory::NameChangeGemsPromotion() {
+  const std::weak_ptr<ViewControllerFactory> self = weak_from_this();
+  return [self](shared::IWalletViewController* wallet) -> std::shared_ptr<main_hub::IGemsPromotionViewController> {
+    const std::shared_ptr<ViewControllerFactory> factory = self.lock();
+    return factory ? factory->CreateGemsPromotionViewController(wallet) : nullptr;
+  };
 }
 
 std::shared_ptr<social::RedeemCodeViewController> ViewControllerFactory::CreateRedeemCodeViewController() {

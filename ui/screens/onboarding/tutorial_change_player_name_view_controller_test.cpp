@@ -16,6 +16,9 @@
 #include "testing/main_hub/recording_hub_neighbours.h"
 #include "testing/main_hub/recording_tour_selection_screens.h"
 #include "ui/screens/economy/card_parts.h"
+#include "ui/screens/economy/gems_promotion_view_controller.h"
+#include "ui/screens/economy/view_templates.h"
+#include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/social/view_templates.h"
 
@@ -143,6 +146,34 @@ TEST_F(TutorialNameEntryTest, TheBackKeyAndThePriceLeaveItAsItIs) {
   EXPECT_TRUE(IsOpen());
   EXPECT_FALSE(popup->ShouldShowWallet());
   EXPECT_THAT(*log, Not(Contains("Wallet.AddOnView")));
+}
+
+TEST_F(TutorialNameEntryTest, KeepingTheNameNeedsNoGemsPastTheFreeChange) {
+  Player().SetNameChangeCount(5);
+  Player().SetHardCurrency(0);
+  Open();
+  Confirm("Keeper");
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(WrapupStep(), 1);
+  EXPECT_TRUE(Sent(metagame::PlayerClient::kChangeNameRoute).empty());
+  EXPECT_EQ(Player().HardCurrency(), 0);
+}
+
+// Past the free change and short of gems, the factory's entry offers gems instead of leaving the player stuck.
+TEST_F(TutorialNameEntryTest, TheFactorysEntryOffersGemsToAPlayerWhoCannotAffordTheChange) {
+  economy::RegisterViewBuilders(bench.World());
+  Player().SetNameChangeCount(5);
+  Player().SetHardCurrency(0);
+  const std::shared_ptr<screens::ViewControllerFactory> factory = fx.MakeFactory();
+  popup = factory->CreateTutorialChangePlayerNameViewController(wallet.get());
+  host->PresentViewController(popup);
+  bench.RunSeconds(shared::kPopupEnterSeconds + 0.05f);
+  Confirm("Striker");
+  EXPECT_TRUE(Sent(metagame::PlayerClient::kChangeNameRoute).empty());
+  EXPECT_TRUE(IsOpen());
+  EXPECT_NE(std::dynamic_pointer_cast<economy::GemsPromotionViewController>(popup->PresentedViewController()), nullptr)
+      << "the gem offer over the entry";
+  EXPECT_EQ(WrapupStep(), 0);
 }
 
 }  // namespace

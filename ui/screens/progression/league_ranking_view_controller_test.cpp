@@ -105,6 +105,10 @@ TEST_F(LeagueRankingTest, StandingsShowPlacesCoinsBagsAndLinesAndCentreOnThePlay
   LeagueRankingViewCell* mine = Row(12);
   ASSERT_NE(mine, nullptr);
   EXPECT_EQ(mine->_background->Color(), mine->rowColors.playerBackgroundColor);
+  // The name in the coins' colour: the player's at alpha 0.8, the others' at 0.7.
+  EXPECT_EQ(mine->_softCurrencyLabel->Color(), mine->rowColors.playerTextColor);
+  EXPECT_EQ(mine->_usernameLabel->Color(), mine->rowColors.playerTextColor.WithAlpha(0.8f));
+  EXPECT_EQ(Row(13)->_usernameLabel->Color(), Row(13)->rowColors.normalTextColor.WithAlpha(0.7f));
   EXPECT_FALSE(mine->_bagImage->GetGameObject().ActiveSelf()) << "a reward without bags shows none";
   EXPECT_NEAR(LeagueList().ScrollPosition(), 12 * 165.0f + 82.5f - 825.0f, 0.01f);
   EXPECT_FALSE(Row(13)->_bagImage->GetGameObject().ActiveSelf()) << "place 13 has no reward";

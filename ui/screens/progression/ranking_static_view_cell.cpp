@@ -43,8 +43,9 @@ void RankingPlaceStyle::Apply(int32_t place, framework::widgets::CustomRotatedGr
 
 void RankingRowColors::Apply(bool is_player, ui::Image* background, ui::Text* value, ui::Text* name) const {
   if (background) background->SetColor(is_player ? playerBackgroundColor : normalBackgroundColor);
-  if (value) value->SetColor(is_player ? playerTextColor : normalTextColor);
-  if (name) name->SetColor(name->Color().WithAlpha(is_player ? 0.8f : 0.7f));
+  const engine::Color text = is_player ? playerTextColor : normalTextColor;
+  if (value) value->SetColor(text);
+  if (name) name->SetColor(text.WithAlpha(is_player ? 0.8f : 0.7f));
 }
 
 std::string RankingValueText(int64_t value) { return services::FormatLocalizedText("{0:n0}", {value}); }

@@ -55,7 +55,7 @@ struct RankingRowColors {
   engine::Color playerTextColor = engine::Color::White();
 
   // The background and value colours of the player or the others; the name
-  // keeps its red, green and blue with alpha 0.8 for the player, 0.7 else.
+  // takes the value's red, green and blue with alpha 0.8 for the player, 0.7 else.
   void Apply(bool is_player, ui::Image* background, ui::Text* value, ui::Text* name) const;
 };
 

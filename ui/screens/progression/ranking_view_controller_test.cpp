@@ -108,6 +108,7 @@ TEST_F(GlobalRankingTest, TheListOpensCentredOnThePlayerWithItsPinnedRowReadyFor
   ASSERT_NE(mine, nullptr);
   EXPECT_EQ(mine->_trophiesLabel->GetText(), "9,848");
   EXPECT_EQ(mine->_background->Color(), mine->rowColors.playerBackgroundColor);
+  EXPECT_EQ(mine->_usernameLabel->Color(), mine->rowColors.playerTextColor.WithAlpha(0.8f));
   EXPECT_FALSE(Pinned().IsShown());
   EXPECT_EQ(Pinned()._placeLabel->GetText(), "152");
 

@@ -65,6 +65,20 @@ TEST_F(ProfileHubPiecesTest, TabButtonMovesBetweenItsLooksOnlyWhenTheSelectionCh
   EXPECT_TRUE(tab->IsSelected());
 }
 
+TEST_F(ProfileHubPiecesTest, TabButtonSetActiveAnimatesOnlyAChangeThatIsNotSkipped) {
+  tab->SetActive(true, true);
+  EXPECT_FLOAT_EQ(Height(), Look::kHighlightedHeight) << "skipped: at once";
+  EXPECT_TRUE(tab->IsSelected());
+  tab->SetActive(false, false);
+  world.RunFrame(1.0f / 60.0f);
+  EXPECT_GT(Height(), Look::kUnhighlightedHeight) << "a change, animated";
+  Run(tab->_animationTime + 0.05f);
+  EXPECT_FLOAT_EQ(Height(), Look::kUnhighlightedHeight);
+  EXPECT_FALSE(tab->IsSelected());
+  tab->SetActive(true, true);
+  EXPECT_FLOAT_EQ(Height(), Look::kHighlightedHeight);
+}
+
 TEST_F(ProfileHubPiecesTest, TabButtonRunsOnlyItsLatestAction) {
   std::vector<std::string> pressed;
   tab->Setup("one", [&] { pressed.push_back("one"); });

@@ -36,6 +36,8 @@ class ProfileMenuTabBarItemView : public engine::Component {
   void Select() { _look.Select(Parts()); }
   void SelectInitial() { _look.SelectInitial(Parts()); }
   void Deselect() { _look.Deselect(Parts()); }
+  // Highlighted when `value`, else not; animated only when the state changes and `skipAnimation` is false.
+  void SetActive(bool value, bool skipAnimation) { _look.SetActive(Parts(), value, skipAnimation); }
   bool IsSelected() const { return _look.IsSelected(); }
   // The press: the callback when there is one.
   void OnClick();

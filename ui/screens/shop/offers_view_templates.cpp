@@ -147,36 +147,52 @@ void BuildSmallRewardView(engine::GameObject& root) {
   cell->_gradient = title->GetGameObject().AddComponent<framework::widgets::CustomRotatedGradient>();
 }
 
+}  // namespace
+
+PiggyBankMiniatureView* BuildPiggyBankMiniature(engine::GameObject& parent, const std::string& prefix,
+                                                engine::Vector2 position) {
+  engine::GameObject* root = UiChild(parent, prefix + "Miniature", position, {600.0f, 500.0f});
+  auto* miniature = root->AddComponent<PiggyBankMiniatureView>();
+  miniature->_piggyBankImage = UiImage(*root, prefix + "Picture", {0.0f, 50.0f}, {400.0f, 400.0f});
+  miniature->_level = UiLabel(*root, prefix + "Level", {0.0f, 230.0f}, kLabelSize);
+  miniature->_progressBar = BuildProgressBar(*root, prefix + "Bar");
+  return miniature;
+}
+
+PiggyBankRewardsSummaryView* BuildPiggyBankRewardsSummary(engine::GameObject& parent, const std::string& prefix,
+                                                          engine::Vector2 position, int rows, int maxElements) {
+  engine::GameObject* root =
+      UiChild(parent, prefix + "Summary", position, {1000.0f, 320.0f * static_cast<float>(rows)});
+  auto* summary = root->AddComponent<PiggyBankRewardsSummaryView>();
+  summary->_cellTemplate = kSmallRewardViewBuilder;
+  summary->_maxElements = maxElements;
+  summary->_vlg = root->AddComponent<ui::VerticalLayoutGroup>();
+  for (int i = 0; i < rows; ++i) {
+    engine::GameObject* row = UiChild(*root, prefix + "Row" + std::to_string(i), {0.0f, 0.0f}, {1000.0f, 300.0f});
+    row->AddComponent<ui::HorizontalLayoutGroup>();
+    row->SetActive(false);
+    summary->_rows.emplace_back(row);
+  }
+  return summary;
+}
+
+namespace {
+
 void BuildPiggyBankPopupView(engine::GameObject& root) {
   shared::UiRect(root, kFullScreen);
   auto* view = root.AddComponent<PiggyBankPopupView>();
   view->_background = UiImage(root, "PiggyBankBackground", {0.0f, 0.0f}, kFullScreen);
   engine::GameObject* panel = UiChild(root, "PiggyBankPanel", {0.0f, 0.0f}, {1000.0f, 2000.0f});
-  engine::GameObject* miniatureRoot = UiChild(*panel, "PiggyBankMiniature", {0.0f, 650.0f}, {600.0f, 500.0f});
-  auto* miniature = miniatureRoot->AddComponent<PiggyBankMiniatureView>();
-  miniature->_piggyBankImage = UiImage(*miniatureRoot, "PiggyBankPicture", {0.0f, 50.0f}, {400.0f, 400.0f});
-  miniature->_level = UiLabel(*miniatureRoot, "PiggyBankLevel", {0.0f, 230.0f}, kLabelSize);
-  miniature->_progressBar = BuildProgressBar(*miniatureRoot, "PiggyBankBar");
-  view->_miniature = miniature;
+  view->_miniature = BuildPiggyBankMiniature(*panel, "PiggyBank", {0.0f, 650.0f});
   view->_animationRenderTexture =
       &UiImage(*panel, "PiggyBankRenderTexture", {0.0f, 650.0f}, {400.0f, 400.0f})->GetGameObject();
   view->_animation = UiChild(*panel, "PiggyBankAnimation", {0.0f, 650.0f}, {400.0f, 400.0f});
   view->_animation.Get()->SetActive(false);
   view->_animationRenderTexture.Get()->SetActive(false);
-  engine::GameObject* summaryRoot = UiChild(*panel, "PiggyBankSummary", {0.0f, 0.0f}, {1000.0f, 960.0f});
-  auto* summary = summaryRoot->AddComponent<PiggyBankRewardsSummaryView>();
-  summary->_cellTemplate = kSmallRewardViewBuilder;
-  summary->_maxElements = kPiggyBankSummaryMaxElements;
+  PiggyBankRewardsSummaryView* summary = BuildPiggyBankRewardsSummary(
+      *panel, "PiggyBank", {0.0f, 0.0f}, kPiggyBankSummaryRows, kPiggyBankSummaryMaxElements);
   summary->_showTitle = true;
   summary->_manyElementsSpacing = 10.0f;
-  summary->_vlg = summaryRoot->AddComponent<ui::VerticalLayoutGroup>();
-  for (int i = 0; i < kPiggyBankSummaryRows; ++i) {
-    engine::GameObject* row =
-        UiChild(*summaryRoot, "PiggyBankRow" + std::to_string(i), {0.0f, 0.0f}, {1000.0f, 300.0f});
-    row->AddComponent<ui::HorizontalLayoutGroup>();
-    row->SetActive(false);
-    summary->_rows.emplace_back(row);
-  }
   view->_rewardsSummary = summary;
   auto* buy = root.GetWorld().Instantiate<BuyButtonView>(kBuyButtonViewBuilder, panel);
   if (buy) {

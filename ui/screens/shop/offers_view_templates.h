@@ -35,6 +35,8 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
+#include "ui/screens/shop/piggy_bank_miniature_view.h"
+#include "ui/screens/shop/piggy_bank_rewards_summary_view.h"
 #include "ui/screens/shop/progress_bar_view.h"
 
 namespace shop {
@@ -54,6 +56,15 @@ inline constexpr int kPiggyBankSummaryMaxElements = 8;
 // A progress bar under `parent` named `name`: the fill "<name>Fill" and the
 // text "<name>Percentage".
 ProgressBarView* BuildProgressBar(engine::GameObject& parent, const std::string& name);
+
+// The piggy miniature under `parent`: "<prefix>Miniature" with its picture
+// "<prefix>Picture", level "<prefix>Level" and bar "<prefix>Bar".
+PiggyBankMiniatureView* BuildPiggyBankMiniature(engine::GameObject& parent, const std::string& prefix,
+                                                engine::Vector2 position);
+// A rewards summary under `parent`: "<prefix>Summary" with `rows` hidden rows "<prefix>Row<n>" of
+// kSmallRewardViewBuilder cells, `maxElements` cells at most.
+PiggyBankRewardsSummaryView* BuildPiggyBankRewardsSummary(engine::GameObject& parent, const std::string& prefix,
+                                                          engine::Vector2 position, int rows, int maxElements);
 
 // Registers the builders above (a later registration replaces them).
 void RegisterOffersViewBuilders(engine::World& world);

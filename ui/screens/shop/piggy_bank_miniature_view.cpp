@@ -23,6 +23,11 @@ void PiggyBankMiniatureView::SetShowPiggyBankImage(bool show) {
 }
 
 void PiggyBankMiniatureView::SetStateAssets(const assets::PiggyBankStateAssets& state) {
+  SetStateAssets(
+      PiggyBankStateGradients{state.ProgressBarFill, state.ProgressBarOuterFill, state.ProgressBarOutermostFill});
+}
+
+void PiggyBankMiniatureView::SetStateAssets(const PiggyBankStateGradients& state) {
   ProgressBarView* bar = _progressBar.Get();
   if (!bar) return;
   bar->SetFillGradient(state.ProgressBarFill);

@@ -24,11 +24,12 @@
 #include "platform/engine/gradient.h"
 #include "platform/engine/weak.h"
 #include "platform/ui/layout.h"
+#include "ui/screens/shop/piggy_bank_widgets.h"
 #include "ui/screens/shop/small_reward_view.h"
 
 namespace shop {
 
-class PiggyBankRewardsSummaryView : public engine::Component {
+class PiggyBankRewardsSummaryView : public engine::Component, public IPiggyBankRewardsSummary {
  public:
   static constexpr int32_t ItemsPerRow = 3;
   // Why 6: two full rows fit the default spacing.
@@ -50,21 +51,21 @@ class PiggyBankRewardsSummaryView : public engine::Component {
   engine::Weak<ui::VerticalLayoutGroup> _vlg;
 
   // With the type's own icon and title key.
-  void AddRewardOfType(const std::string& type, const std::optional<std::string>& subType, int32_t amount);
+  void AddRewardOfType(const std::string& type, const std::optional<std::string>& subType, int32_t amount) override;
   // With the given icon and title key (a string's); none or empty: the type's own.
   void AddRewardOfType(const std::string& type, const std::optional<std::string>& subType, int32_t amount,
-                       assets::SpritePromisePtr icon, const std::string& nameKey);
+                       assets::SpritePromisePtr icon, const std::string& nameKey) override;
   void AddReward(const assets::SpritePromisePtr& icon, int32_t amount, bool formatReward, bool isSingleReward,
                  const std::string& titleKey, const engine::Gradient& titleGradient, int32_t expandedSize);
   // Nothing for an index without a cell.
   void SetRewardAmount(int32_t index, int32_t amount, bool formatReward, bool highlightAmount);
   // Places the extra-prizes label last in the next row, shown.
-  void AddExtraPrizesLabel();
+  void AddExtraPrizesLabel() override;
   // The first row with room, else the last; null without rows.
   engine::GameObject* GetNextRowTransform() const;
 
-  int32_t ElementsCount() const { return _elementsCount; }
-  int32_t MaxElements() const { return _maxElements; }
+  int32_t ElementsCount() const override { return _elementsCount; }
+  int32_t MaxElements() const override { return _maxElements; }
 
  private:
   const assets::PiggyBankSummaryAssets* FindAssets(const std::string& type) const;

@@ -5,6 +5,7 @@
 
 #include "platform/ui/rect_transform.h"
 #include "ui/screens/economy/card_parts.h"
+#include "ui/screens/shop/piggy_bank_rewards_summary_view.h"
 
 namespace shop {
 
@@ -53,11 +54,10 @@ void PiggyBankShopView::SetState(metagame::PiggyBankState state) {
   if (ui::Image* glow = _glow.Get()) glow->GetGameObject().SetActive(!empty);
   SetShown(_buyButton, !empty);
   if (_disabledPrice.Get()) SetShown(_disabledBuyButton, empty);
-  const size_t index = static_cast<size_t>(state);
-  if (index >= _piggyBankAssets.size()) return;
-  const PiggyBankSectionStateAssets& look = _piggyBankAssets[index];
+  if (!_piggyBankAssets) return;
+  const assets::PiggyBankStateAssets& look = _piggyBankAssets->GetAssets(state);
   if (IPiggyBankMiniature* miniature = WidgetOf<IPiggyBankMiniature>(_piggyBankView)) {
-    miniature->SetStateAssets(look.Gradients);
+    miniature->SetStateAssets({look.ProgressBarFill, look.ProgressBarOuterFill, look.ProgressBarOutermostFill});
   }
   if (ui::Image* background = _background.Get(); background && look.ShopBackground) {
     background->SetMaterial(look.ShopBackground);
@@ -98,6 +98,12 @@ PiggyBankShopViewController::PiggyBankShopViewController(engine::World& world, c
                                                          PiggyBankShopServices services)
     : ViewControllerImplementation(world, viewTemplate), _services(services) {
   PiggyBankShopView* view = TView();
+  if (_services.assets) {
+    view->_piggyBankAssets = _services.assets;
+    if (auto* summary = WidgetOf<PiggyBankRewardsSummaryView>(view->_rewardsSummaryView)) {
+      summary->_piggyBankAssets = _services.assets;
+    }
+  }
   _buy = view->OnBuyClicked.Subscribe([this](main_hub::IPiggyBankPopupViewController* popup) {
     _services.analytics.PiggyBankClickSuccess(Type, Location);
     if (OnBuyClicked) OnBuyClicked(popup);

@@ -18,10 +18,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "assets/items/basic_item_assets_factory.h"
+#include "assets/items/piggy_bank_assets.h"
 #include "core/event.h"
 #include "metagame/caches/piggy_bank_cache.h"
 #include "platform/engine/material.h"
@@ -39,19 +41,13 @@
 
 namespace shop {
 
-// A bank state's look in the section.
-struct PiggyBankSectionStateAssets {
-  PiggyBankStateGradients Gradients;
-  engine::MaterialPtr ShopBackground;
-};
-
 class PiggyBankShopView : public framework::RegularView {
  public:
   using Action = std::function<void()>;
 
   // ---- Template fields ----
-  // Indexed by PiggyBankState.
-  std::array<PiggyBankSectionStateAssets, 3> _piggyBankAssets;
+  // The bank's art; null: the state changes neither bar nor background.
+  std::shared_ptr<const assets::PiggyBankAssets> _piggyBankAssets;
   engine::Weak<ui::Image> _background;
   // An IPiggyBankMiniature and an IPiggyBankRewardsSummary.
   engine::Weak<engine::Component> _piggyBankView;
@@ -91,6 +87,8 @@ struct PiggyBankShopServices {
   const metagame::IPiggyBankCacheReadonly& piggyBankCache;
   assets::IBasicItemAssetFactory& basicItemAssetFactory;
   telemetry::IAnalytics& analytics;
+  // The bank's art for the view and its summary; may be null.
+  std::shared_ptr<const assets::PiggyBankAssets> assets = nullptr;
 };
 
 class PiggyBankShopViewController final : public framework::ViewControllerImplementation<PiggyBankShopView>,

@@ -14,6 +14,9 @@
 #include "testing/screens/fake_item_assets_factory.h"
 #include "testing/shop/recording_piggy_bank_analytics.h"
 #include "testing/shop/recording_piggy_bank_widgets.h"
+#include "ui/screens/economy/card_parts.h"
+#include "ui/screens/shop/piggy_bank_miniature_view.h"
+#include "ui/screens/shop/piggy_bank_rewards_summary_view.h"
 #include "ui/screens/shop/piggy_bank_test_support.h"
 #include "ui/screens/shop/piggy_bank_view_templates.h"
 
@@ -35,7 +38,7 @@ std::vector<PiggyBankReward> Rewards(int32_t divisor) {
 
 class PiggyBankSectionTest : public ::testing::Test, protected testing::PiggyBankRig {
  protected:
-  PiggyBankShopServices Services() { return {piggy, items, analytics}; }
+  PiggyBankShopServices Services() { return {piggy, items, analytics, std::make_shared<assets::PiggyBankAssets>()}; }
   // Builds the section with stand-in widgets put in by hand, then sets it up again.
   std::shared_ptr<PiggyBankShopViewController> Built(const char* builder, int32_t capacity = 6) {
     section = std::make_shared<PiggyBankShopViewController>(Bench().World(), builder, Services());
@@ -119,6 +122,66 @@ TEST_F(PiggyBankSectionTest, AnEmptyBankShowsTheDisabledPriceAndNeitherGlowNorBu
     EXPECT_EQ(miniature->level, 2);
     EXPECT_EQ(miniature->percentage, 60);
     EXPECT_TRUE(miniature->state.has_value());
+    host->DettachViewController(section);
+  }
+}
+
+// The shipped templates, without stand-ins: the miniature, the state's art and the summary's cells.
+TEST_F(PiggyBankSectionTest, TheShippedSectionsShowLevelFillStateArtAndRewards) {
+  auto art = std::make_shared<assets::PiggyBankAssets>();
+  for (const char* type : {"soft", "hard", "common", "rare", "epic", "unique", "string"}) {
+    assets::PiggyBankSummaryAssets row;
+    row.Type = type;
+    row.TitleKey = std::string("title_") + type;
+    art->SummaryAssets.push_back(row);
+  }
+  struct Case {
+    PiggyBankState state;
+    const char* builder;
+    const char* background;
+    engine::Color fill;
+    size_t cells;
+  };
+  const std::vector<Case> cases = {
+      {PiggyBankState::Empty, kSmallPiggyBankShopViewBuilder, "shop_empty", engine::Color::Red(), 3},
+      {PiggyBankState::PartiallyFull, kSmallPiggyBankShopViewBuilder, "shop_partial", engine::Color::Green(), 3},
+      {PiggyBankState::Full, kBigPiggyBankShopViewBuilder, "shop_full", engine::Color::Blue(), 6},
+  };
+  for (const Case& c : cases) {
+    assets::PiggyBankStateAssets& look =
+        c.state == PiggyBankState::Empty
+            ? art->EmptyState
+            : (c.state == PiggyBankState::PartiallyFull ? art->PartiallyFullState : art->FullState);
+    look.ShopBackground = std::make_shared<engine::Material>(c.background);
+    look.ProgressBarFill.SetKeys({{c.fill, 0.0f}, {c.fill, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.background);
+    piggy.state = c.state;
+    piggy.SetRewards(Rewards(10), Rewards(1));
+    PiggyBankShopServices services = Services();
+    services.assets = art;
+    section = std::make_shared<PiggyBankShopViewController>(Bench().World(), c.builder, services);
+    host->AttachViewController(section);
+    PiggyBankShopView& view = *section->TView();
+
+    EXPECT_EQ(Bench().TextOf("PiggyBankShopLevel"),
+              economy::ToUpperLocalized(Bench().World(), economy::Localized(Bench().World(), "level_label", 2)));
+    EXPECT_EQ(Bench().TextOf("PiggyBankShopBarPercentage"), "60%");
+    ASSERT_NE(view._background.Get()->GetMaterial(), nullptr);
+    EXPECT_EQ(view._background.Get()->GetMaterial()->Name(), c.background);
+    auto* bank = WidgetOf<PiggyBankMiniatureView>(view._piggyBankView);
+    ASSERT_NE(bank, nullptr);
+    EXPECT_EQ(bank->_progressBar->_fillGradient->Gradient().Evaluate(0.5f), c.fill);
+
+    auto* shipped = WidgetOf<PiggyBankRewardsSummaryView>(view._rewardsSummaryView);
+    ASSERT_NE(shipped, nullptr);
+    size_t cells = 0;
+    for (const engine::Weak<engine::GameObject>& row : shipped->_rows) {
+      for (engine::GameObject* child : row->Children()) cells += child->GetComponent<SmallRewardView>() ? 1 : 0;
+    }
+    EXPECT_EQ(cells, c.cells);
+    EXPECT_TRUE(Bench().IsVisible("PiggyBankShopRow0"));
     host->DettachViewController(section);
   }
 }

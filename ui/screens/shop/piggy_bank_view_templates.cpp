@@ -91,6 +91,10 @@ void BuildPiggyBankShopView(engine::GameObject& root, bool big) {
   });
   engine::GameObject* glow = shared::UiChild(*panel, "PiggyBankShopGlow", {-300.0f, 0.0f}, {360.0f, 360.0f});
   view->_glow = glow->AddComponent<ui::Image>();
+  view->_piggyBankView = BuildPiggyBankMiniature(*panel, "PiggyBankShop", {-300.0f, 0.0f});
+  const int rows = big ? 2 : 1;
+  view->_rewardsSummaryView = BuildPiggyBankRewardsSummary(*panel, "PiggyBankShop", {200.0f, 40.0f}, rows,
+                                                           rows * PiggyBankRewardsSummaryView::ItemsPerRow);
   ui::Button* buy = PlainButton(*panel, "PiggyBankShopBuy", {330.0f, -size.y * 0.5f + 90.0f});
   buy->AddListener([weak = engine::Weak<PiggyBankShopView>(view)] {
     if (PiggyBankShopView* live = weak.Get()) live->HandleBuyClicked(nullptr);

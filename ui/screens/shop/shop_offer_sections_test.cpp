@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "metagame/models/metagame_utils.h"
@@ -118,6 +119,26 @@ TEST_F(ShopOfferSectionsTest, TheFirstOfferTakesAFullRowThenPairsAndAnEvenCounts
     EXPECT_EQ(Rows(*fresh.Sections().front()), c.rows);
     EXPECT_THAT(TakeLog(), ElementsAreArray(c.cells));
   }
+}
+
+// The rows are laid out as the section is added, before any frame: a scroll to the section in that frame reads them.
+TEST_F(ShopOfferSectionsTest, ANewSectionsRowsHaveTheirLayoutAtOnce) {
+  Add({{}, {}, {}, {}});
+  ASSERT_NE(Only(), nullptr);
+  auto layout = [this] {
+    std::vector<std::pair<float, float>> rows;
+    for (engine::GameObject* row : Only()->TView()->_rows->Children()) {
+      const ui::RectTransform* rect = ui::RectTransform::Of(*row);
+      rows.emplace_back(rect->AnchoredPosition().y, rect->GetRect().height);
+    }
+    rows.emplace_back(0.0f, ui::RectTransform::Of(Only()->TView()->GetGameObject())->GetRect().height);
+    return rows;
+  };
+  const auto before = layout();
+  ASSERT_EQ(before.size(), 4u);
+  bench.RunFrames(1);
+  EXPECT_EQ(before, layout()) << "nothing left for the frame's layout pass";
+  EXPECT_NE(before[0].first, before[1].first);
 }
 
 TEST_F(ShopOfferSectionsTest, OnlyBuyableOffersGetASectionAndNoneLoadsNoArt) {

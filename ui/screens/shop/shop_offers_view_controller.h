@@ -21,6 +21,7 @@
 #include "metagame/models/metagame_localization.h"
 #include "metagame/models/offer.h"
 #include "platform/engine/world.h"
+#include "platform/ui/layout.h"
 #include "ui/framework/view_controller_implementation.h"
 #include "ui/screens/shop/offer_screens.h"
 #include "ui/screens/shop/offer_view_controller.h"
@@ -93,6 +94,8 @@ class ShopOffersViewController final : public framework::ViewControllerImplement
       });
     }
     UpdateView();
+    // The rows have their sizes in this frame, for a scroll to a section that reads them.
+    if (ShopOffersView* view = TView()) ui::layout_rebuilder::RebuildPending(view->GetWorld());
   }
   std::shared_ptr<OfferViewController> Make(const T& offer, Maker maker) {
     std::shared_ptr<OfferViewController> cell = (_screens.*maker)(offer);

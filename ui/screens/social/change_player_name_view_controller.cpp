@@ -47,7 +47,8 @@ void ChangePlayerNameViewController::Setup() {
       [this, alive, cost](const std::string& name) {
         if (alive.expired()) return;
         const int32_t gems = PlayerCache().HardCurrency();
-        if (gems < cost) {
+        // Keeping the current name sends and charges nothing, so it needs no gems.
+        if (gems < cost && name != PlayerCache().Name()) {
           DisplayGemsPromotionPopup(cost - gems);
         } else {
           ChangeName(name);

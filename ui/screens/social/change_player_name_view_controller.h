@@ -2,7 +2,8 @@
 
 // ChangePlayerNameViewController is the popup in which the player picks a
 // new display name: free while free changes remain, then at the packs
-// config's price in gems (the not-enough-gems popup when short of them).
+// config's price in gems (the not-enough-gems popup when short of them;
+// keeping the current name, where a subclass allows it, costs nothing).
 // It proposes the cached name once one was set, else the user name of the
 // first enabled and signed-in provider (Game Center, then Google Play),
 // else the cached name unless it holds "guest". A rejected name shows

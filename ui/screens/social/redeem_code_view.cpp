@@ -1,7 +1,8 @@
 #include "ui/screens/social/redeem_code_view.h"
 
-#include <algorithm>
-#include <cctype>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include <utility>
 
 #include "ui/framework/widgets/keyboard_lift.h"
@@ -16,8 +17,14 @@ void Call(const std::function<void()>& action) {
   if (action) action();
 }
 
+// Every code point White_Space, so a no-break or ideographic space counts as blank too.
 bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+  const icu::UnicodeString code =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  for (int32_t i = 0; i < code.length(); i = code.moveIndex32(i, 1)) {
+    if (!u_isUWhiteSpace(code.char32At(i))) return false;
+  }
+  return true;
 }
 
 }  // namespace

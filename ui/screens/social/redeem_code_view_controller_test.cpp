@@ -81,7 +81,13 @@ TEST_F(RedeemCodeTest, TheCodeIsUpperCasedAsTypedAndApplyIsLiveOnlyForANonBlankC
     bool live;
   };
   for (const Case& c :
-       std::vector<Case>{{"abc", "ABC", true}, {"", "", false}, {"   ", "   ", false}, {" x7 ", " X7 ", true}}) {
+       std::vector<Case>{{"abc", "ABC", true},
+                         {"", "", false},
+                         {"   ", "   ", false},
+                         // No-break, em and ideographic spaces, a tab and a line separator are white space too.
+                         {"\u00A0\u2003\u3000\t\u2028", "\u00A0\u2003\u3000\t\u2028", false},
+                         {"\u3000x\u00A0", "\u3000X\u00A0", true},
+                         {" x7 ", " X7 ", true}}) {
     Retype(c.typed);
     EXPECT_EQ(Field().GetText(), c.shown) << c.typed;
     EXPECT_EQ(ApplyLive(), c.live) << c.typed;

@@ -126,5 +126,10 @@ void RegisterViewBuilders(engine::World& world);
 void RegisterCharacterViewBuilders(engine::World& world);
 // The strings screen's and the string picker's part of it (view_templates_strings.cpp).
 void RegisterStringViewBuilders(engine::World& world);
+// A string's row (EquipConsumableCellView): "EquipConsumableCellName", "EquipConsumableCellImage",
+// "EquipConsumableCellQuantity", "EquipConsumableCellInfinity", the tags "EquipConsumableCellRecommended" and
+// "EquipConsumableCellEquipped", the icon row "EquipConsumableCellAttributes", "EquipConsumableCellBuff" and the
+// row's button "EquipConsumableCell".
+inline constexpr const char* kEquipConsumableCellViewBuilder = "team.EquipConsumableCellView";
 
 }  // namespace team

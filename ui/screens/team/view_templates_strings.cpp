@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/ui/image.h"
@@ -13,6 +14,7 @@
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/match_flow/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/team/equip_consumable_cell_view.h"
 #include "ui/screens/team/equip_consumable_view_controller.h"
 #include "ui/screens/team/matchmaking_consumable_card_view.h"
 #include "ui/screens/team/view_templates.h"
@@ -108,9 +110,42 @@ void BuildMatchmakingConsumableButtonView(engine::GameObject& root) {
   view->_button = shared::AddButton(root);
 }
 
+void BuildEquipConsumableCellView(engine::GameObject& root) {
+  shared::UiRect(root, {1000.0f, 200.0f});
+  auto* cell = root.AddComponent<EquipConsumableCellView>();
+  engine::GameObject* row = shared::UiChild(root, "EquipConsumableCell", {0.0f, 0.0f}, {1000.0f, 200.0f});
+  row->AddComponent<ui::Image>();
+  cell->_button = shared::AddButton(*row);
+  cell->_button->AddListener([weak = engine::Weak<EquipConsumableCellView>(cell)] {
+    if (EquipConsumableCellView* live = weak.Get()) live->OnCardClicked();
+  });
+  cell->_itemImage =
+      shared::UiChild(*row, "EquipConsumableCellImage", {-400.0f, 0.0f}, {160.0f, 160.0f})->AddComponent<ui::Image>();
+  cell->_itemName = shared::UiLabel(*row, "EquipConsumableCellName", {-50.0f, 50.0f}, {500.0f, 60.0f});
+  cell->_quantity = shared::UiLabel(*row, "EquipConsumableCellQuantity", {-400.0f, -70.0f}, {160.0f, 50.0f});
+  engine::GameObject* infinity =
+      shared::UiChild(*row, "EquipConsumableCellInfinity", {-400.0f, -70.0f}, {60.0f, 40.0f});
+  infinity->AddComponent<ui::Image>();
+  cell->_infinityImage = infinity;
+  for (const auto& [field, name, x] : {std::tuple{&cell->_recommendedTag, "EquipConsumableCellRecommended", 300.0f},
+                                       std::tuple{&cell->_equippedTag, "EquipConsumableCellEquipped", 420.0f}}) {
+    engine::GameObject* tag = shared::UiChild(*row, name, {x, 60.0f}, {110.0f, 50.0f});
+    tag->AddComponent<ui::Image>();
+    tag->SetActive(false);
+    *field = tag;
+  }
+  cell->_buffLabel = shared::UiLabel(*row, "EquipConsumableCellBuff", {-50.0f, -10.0f}, {500.0f, 50.0f});
+  engine::GameObject* icons = shared::UiChild(*row, "EquipConsumableCellAttributes", {-50.0f, -70.0f}, {500.0f, 60.0f});
+  icons->AddComponent<ui::HorizontalLayoutGroup>();
+  icons->SetActive(false);
+  cell->_attributesRow = icons;
+  cell->_transitionEnter = shared::AddPopupEnterTransition(root, *row, "EquipConsumableCellEnter");
+}
+
 }  // namespace
 
 void RegisterStringViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kEquipConsumableCellViewBuilder, BuildEquipConsumableCellView);
   world.RegisterTemplate(kEquipConsumableViewBuilder, BuildEquipConsumableView);
   world.RegisterTemplate(match_flow::kMatchmakingConsumableCardBuilder, BuildMatchmakingConsumableCardView);
   world.RegisterTemplate(match_flow::kMatchmakingEquipConsumableViewBuilder, BuildMatchmakingEquipConsumableView);

@@ -21,7 +21,8 @@ void TournamentCharacterDeckCard::OnDestroy() {
 
 void TournamentCharacterDeckCard::EnsureWrapper() {
   if (!_consumableImageWrapper) {
-    _consumableImageWrapper = std::make_unique<assets::SpritePromiseImageWrapper>(_consumableImage.Get());
+    _consumableImageWrapper =
+        std::make_unique<assets::SpritePromiseImageWrapper>(_consumableImage.Get(), economy::LoaderLink(_loaderview));
   }
 }
 

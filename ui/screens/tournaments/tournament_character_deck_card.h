@@ -23,6 +23,7 @@
 #include "platform/ui/recycling_list.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "ui/framework/widgets/circular_loader_view.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 
 namespace tournaments {
@@ -58,6 +59,8 @@ class TournamentCharacterDeckCard : public ui::RecyclingListCell {
   // ---- Template fields ----
   engine::Weak<ui::Image> _characterImage;
   engine::Weak<ui::Image> _consumableImage;
+  // The string picture's download progress; may be absent.
+  engine::Weak<framework::widgets::CircularLoaderView> _loaderview;
   engine::Weak<ui::Text> _deckNumber;
   engine::Weak<ui::Text> _deckPower;
   engine::Weak<engine::GameObject> _selectedTag;

@@ -215,5 +215,20 @@ TEST_F(TournamentDeckSelectionTest, CloseRunsTheOpenersActionAfterTheExitAndOpen
   EXPECT_EQ(openedDecks, 1);
 }
 
+// The shipped card shows the loader while the string's picture downloads and drops it once the picture is there.
+TEST_F(TournamentDeckSelectionTest, TheCardsStringShowsTheLoaderWhileItsPictureDownloads) {
+  auto* card = bench.World().Instantiate<TournamentCharacterDeckCard>(kTournamentCharacterDeckCardBuilder);
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(card->_loaderview.Get(), nullptr);
+  auto picture = std::make_shared<assets::AssetPromise<assets::SpriteAsset>>();
+  card->SetupConsumable(picture);
+  EXPECT_TRUE(card->_loaderview->GetGameObject().ActiveSelf());
+  picture->OnDownloadProgressChanged(assets::DownloadProgress(5, 10));
+  EXPECT_FLOAT_EQ(card->_loaderview->_loadingFill->FillAmount(), 0.5f);
+  picture->Complete(engine::Sprite::Named("band"));
+  EXPECT_FALSE(card->_loaderview->GetGameObject().ActiveSelf());
+  EXPECT_EQ(card->_consumableImage->GetSprite(), engine::Sprite::Named("band"));
+}
+
 }  // namespace
 }  // namespace tournaments

@@ -57,11 +57,24 @@ void TournamentMatchmakingViewController::Present() {
   if (ui::RectTransform* background = view->BackgroundTransform()) {
     banner->GetGameObject().GetTransform().SetParent(&background->GetTransform(), false);
   }
+  if (TournamentMatchView* effects = TournamentBanner()) effects->TransitionEnter(0.0, [] {});
 }
 
 void TournamentMatchmakingViewController::Dismiss() {
   MatchmakingViewController::Dismiss();
+  if (TournamentMatchView* effects = TournamentBanner()) effects->TransitionExit(0.0, [] {});
   Detach();
+}
+
+void TournamentMatchmakingViewController::MatchFound(
+    const gameplay_data::MatchmakingData& matchmakingData, const match_flow::IMatchmakingHandler::ClientPtr& client,
+    const match_flow::IMatchmakingHandler::RemoteConfigPtr& gameplayRemoteConfig) {
+  if (TournamentMatchView* effects = TournamentBanner()) effects->TransitionFade();
+  MatchmakingViewController::MatchFound(matchmakingData, client, gameplayRemoteConfig);
+}
+
+TournamentMatchView* TournamentMatchmakingViewController::TournamentBanner() const {
+  return dynamic_cast<TournamentMatchView*>(_matchView.Get());
 }
 
 }  // namespace tournaments

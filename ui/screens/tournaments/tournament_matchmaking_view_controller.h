@@ -15,6 +15,7 @@
 #include "platform/engine/weak.h"
 #include "ui/screens/match_flow/matchmaking_view_controller.h"
 #include "ui/screens/match_flow/tournament_match_view.h"
+#include "ui/screens/tournaments/tournament_view.h"
 #include "ui/screens/tournaments/tournament_view_controller_factory.h"
 
 namespace tournaments {
@@ -45,13 +46,21 @@ class TournamentMatchmakingViewController final : public match_flow::Matchmaking
   }
   void SetupTourCap(int32_t capLevel) override { MatchmakingViewController::SetupTourCap(capLevel); }
   void SetupTournamentCap(int32_t capLevel) override { MatchmakingViewController::SetupTournamentCap(capLevel); }
+  // The base's, then the banner's enter effect (under the view's background).
   void Present() override;
+  // The base's, then the banner's exit effect; the banner stops following the customization.
   void Dismiss() override;
+  // The banner's fade, then the base's.
+  void MatchFound(const gameplay_data::MatchmakingData& matchmakingData,
+                  const match_flow::IMatchmakingHandler::ClientPtr& client,
+                  const match_flow::IMatchmakingHandler::RemoteConfigPtr& gameplayRemoteConfig) override;
 
   match_flow::TournamentMatchView* Banner() const { return _matchView.Get(); }
 
  private:
   void Detach();
+  // The banner as the tournament screens build it, with its effects; null for another banner.
+  TournamentMatchView* TournamentBanner() const;
 
   const std::shared_ptr<const metagame::PlayerTournament> _tournament;
   engine::Weak<match_flow::TournamentMatchView> _matchView;

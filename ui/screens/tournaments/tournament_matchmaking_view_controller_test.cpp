@@ -84,5 +84,29 @@ TEST_F(TournamentMatchmakingTest, ADismissedScreenNoLongerFollowsTheCustomizatio
   EXPECT_TRUE(CounterShown());
 }
 
+// The shipped banner carries its effects: presented it enters, a found match fades it, dismissed it exits.
+TEST_F(TournamentMatchmakingTest, TheBannerEntersFadesAtTheFoundMatchAndExitsOnDismissal) {
+  Make();
+  tournamentScreen->Setup(100, kTourId, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(Shown()._transitionEnter.Get() && Shown()._transitionFade.Get());
+  framework::effects::FxActionPlayer& enter = *Shown()._transitionEnter.Get();
+  framework::effects::FxActionPlayer& fade = *Shown()._transitionFade.Get();
+  EXPECT_FALSE(enter.IsPlaying());
+  bench.Wireframe().PresentViewController(tournamentScreen, nullptr);
+  backend.Deliver();
+  EXPECT_TRUE(enter.IsPlaying());
+  EXPECT_FALSE(enter.InReverse());
+  bench.RunSeconds(1.0f);
+  EXPECT_FALSE(fade.IsPlaying());
+
+  Found(Match());
+  EXPECT_TRUE(fade.IsPlaying()) << "faded when the match is found";
+  bench.RunSeconds(1.0f);
+
+  tournamentScreen->Dismiss();
+  EXPECT_TRUE(enter.IsPlaying());
+  EXPECT_TRUE(enter.InReverse());
+}
+
 }  // namespace
 }  // namespace tournaments

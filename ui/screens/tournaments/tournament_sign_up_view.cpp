@@ -116,6 +116,7 @@ void TournamentSignUpView::Awake() {
 void TournamentSignUpView::Setup(GetLeagueSprite getLeagueSprite, GetBagSprite getBagSprite,
                                  GetItemSprite getItemSprite, metagame::IMetagameLocalization& texts) {
   _texts = &texts;
+  if (TournamentTimelineViewProxy* timeline = _timelineProxy.Get()) timeline->Initialize(texts);
   if (TournamentLeagueSelectorView* selector = _leagueSelector.Get())
     selector->Setup(std::move(getLeagueSprite), texts);
   if (TournamentPrizeScrollView* prizes = _rewardsScroll.Get()) {

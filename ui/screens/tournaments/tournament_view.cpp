@@ -87,6 +87,11 @@ std::string TournamentView::Localized(const std::string& key, const services::Lo
   return _texts ? _texts->GetLocalizedString(key, arguments) : key;
 }
 
+void TournamentView::SetTexts(metagame::IMetagameLocalization& texts) {
+  _texts = &texts;
+  if (TournamentTimelineViewProxy* timeline = _timelineProxy.Get()) timeline->Initialize(texts);
+}
+
 void TournamentView::Awake() {
   RegularView::Awake();
   if (TournamentTimelineViewProxy* timeline = _timelineProxy.Get()) {

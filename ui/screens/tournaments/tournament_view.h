@@ -154,7 +154,8 @@ class TournamentView : public framework::RegularView {
   float _scrollToPlayerBottomOffset = 0.0f;
 
   // REQUIRES: `texts` outlives the view. Must come before the view is first enabled for its tab texts.
-  void SetTexts(metagame::IMetagameLocalization& texts) { _texts = &texts; }
+  // The timeline names its rounds with them.
+  void SetTexts(metagame::IMetagameLocalization& texts);
   void Setup(GetLeagueSprite getLeagueSprite, GetBagSprite getSmallBagSprite, GetItemSprite getItemSprite,
              GetPicture getPicture, const metagame::Tournament& tournament, ViewAction onTiedClicked);
   void SetupDeckButton(std::optional<engine::Sprite> character, const engine::Gradient& gradient);

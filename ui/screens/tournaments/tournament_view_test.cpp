@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "metagame/models/events_config.h"
@@ -41,7 +42,7 @@ class TournamentViewTest : public ::testing::Test {
     return part.Get() && part->GetGameObject().ActiveSelf();
   }
   bool FlagShown(Flag type) {
-    for (const auto& flag : view->_timelineProxy->timelineCollection[0].flags) {
+    for (const auto& flag : view->_timelineProxy->CurrentCollections().at(0)->flags) {
       if (flag.type == type) return flag.flag->ActiveSelf();
     }
     return false;
@@ -224,6 +225,77 @@ TEST_F(TournamentViewTest, TheMatchBannerCountsAndItsArtMayHideTheCounter) {
   TournamentMatchView* bare = build(false);
   bare->SetCustomization(hiding);
   EXPECT_TRUE(bare->_gameNumber->GetGameObject().ActiveSelf());
+}
+
+// The shipped header's timeline: the layout of the round count with the round names and dates.
+TEST_F(TournamentViewTest, TheTimelineShowsTheLayoutOfTheRoundCountWithNamesAndDates) {
+  using metagame::TournamentRoundType;
+  struct Case {
+    std::vector<std::pair<const char*, metagame::testing::RoundTimes>> rounds;
+    std::vector<std::string> names;
+  };
+  const std::vector<Case> cases = {
+      {{{"qualification", metagame::testing::kQualification}, {"final", metagame::testing::kFinal}},
+       {"tournament_qualification_round", "tournament_final_round"}},
+      {{{"qualification", metagame::testing::kQualification},
+        {"intermediate", metagame::testing::kIntermediate},
+        {"final", metagame::testing::kFinal}},
+       {"tournament_qualification_round", "tournament_qualification2_round", "tournament_final_round"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rounds.size());
+    core::Json json = metagame::testing::TournamentJson("cup-2");
+    json["rounds"] = core::Json::array();
+    for (const auto& [type, times] : c.rounds) json["rounds"].push_back(metagame::testing::RoundJson(type, times));
+    const metagame::Tournament shown(json, clock, events);
+    view->Setup([](const std::string&) { return std::nullopt; }, [](int32_t) { return std::nullopt; },
+                [](const std::string&) { return nullptr; }, [](const std::string&, auto) {}, shown, [] {});
+    view->SetQualificationRounds(shown.QualificationRounds());
+    if (shown.HasIntermediateRound()) view->SetIntermediateRound(shown.IntermediateRound());
+    view->SetFinalRound(shown.FinalRound());
+    view->SetActiveRoundType(TournamentRoundType::Final);
+
+    const std::vector<TournamentTimelineCollection*> current = view->_timelineProxy->CurrentCollections();
+    ASSERT_EQ(current.size(), 1u);
+    for (const TournamentTimelineCollection& layout : view->_timelineProxy->timelineCollection) {
+      EXPECT_EQ(layout.timelineView->GetGameObject().ActiveSelf(), &layout == current[0]);
+    }
+    const TournamentTimelineView& timeline = *current[0]->timelineView.Get();
+    ASSERT_EQ(timeline._roundItems.size(), c.rounds.size());
+    for (size_t i = 0; i < c.rounds.size(); ++i) {
+      const TournamentTimelineItemView& item = *timeline._roundItems[i].timelineItem.Get();
+      EXPECT_EQ(item._name->GetText(), c.names[i]);
+      EXPECT_EQ(item._period->GetText(), timeline.FormatPeriod(&shown.Rounds()[i], nullptr));
+      EXPECT_NE(item._period->GetText(), "-");
+      EXPECT_EQ(item.Active(), i + 1 == c.rounds.size()) << "the final under way";
+    }
+  }
+}
+
+// The shipped header's logo has every part: a customization's background art, overlay and generic gradients show.
+TEST_F(TournamentViewTest, TheHeaderLogoShowsTheCustomizationsBackgroundAndOverlay) {
+  assets::TournamentAssets::Fields fields;
+  fields.BackgroundImage = engine::Sprite::Named("cup_background");
+  fields.OverlayImage = engine::Sprite::Named("cup_overlay");
+  fields.LogoGradient.SetKeys({{engine::Color::Red(), 0.0f}, {engine::Color::Red(), 1.0f}},
+                              {{1.0f, 0.0f}, {1.0f, 1.0f}});
+  view->SetCustomization(std::make_shared<const assets::TournamentAssets>(fields));
+  const TournamentLogoView& logo = *view->_headerView->_logo.Get();
+  ASSERT_TRUE(logo._backgroundImage.Get() && logo._overlayImage.Get() && logo._logoGradient.Get());
+  EXPECT_TRUE(Shown(logo._backgroundImage));
+  EXPECT_EQ(logo._backgroundImage->GetSprite()->name, "cup_background");
+  EXPECT_TRUE(Shown(logo._overlayImage));
+  EXPECT_EQ(logo._overlayImage->GetSprite()->name, "cup_overlay");
+  EXPECT_EQ(logo._logoGradient->Gradient().Evaluate(0.5f), engine::Color::Red());
+
+  // Without background art the generic gradients stand in.
+  fields.BackgroundImage = std::nullopt;
+  fields.BackgroundGradient = fields.LogoGradient;
+  view->SetCustomization(std::make_shared<const assets::TournamentAssets>(fields));
+  ASSERT_FALSE(logo._genericBackground.empty());
+  EXPECT_TRUE(Shown(logo._genericBackgroundLayout));
+  EXPECT_FALSE(Shown(logo._backgroundLayout));
+  EXPECT_EQ(logo._genericBackground[0]->Gradient().Evaluate(0.5f), engine::Color::Red());
 }
 
 TEST_F(TournamentViewTest, TheBlockerShowsOnlyWithAText) {

@@ -112,6 +112,12 @@ void BuildDeckCard(engine::GameObject& root) {
   card->_characterImage = character->AddComponent<ui::Image>();
   engine::GameObject* string = UiChild(*body, "TournamentDeckString", {-120.0f, -150.0f}, {120.0f, 120.0f});
   card->_consumableImage = string->AddComponent<ui::Image>();
+  engine::GameObject* loader = UiChild(*body, "TournamentDeckStringLoader", {-120.0f, -150.0f}, {80.0f, 80.0f});
+  auto* loaderView = loader->AddComponent<framework::widgets::CircularLoaderView>();
+  loaderView->_loadingFill =
+      UiChild(*loader, "TournamentDeckStringLoaderFill", {0.0f, 0.0f}, {80.0f, 80.0f})->AddComponent<ui::Image>();
+  loader->SetActive(false);
+  card->_loaderview = loaderView;
   card->_deckNumber = UiLabel(*body, "TournamentDeckNumber", {150.0f, 190.0f}, {400.0f, 60.0f});
   card->_deckPower = UiLabel(*body, "TournamentDeckPower", {380.0f, 190.0f}, {160.0f, 60.0f});
   engine::GameObject* selected = UiChild(*body, "TournamentDeckSelected", {420.0f, -200.0f}, {100.0f, 60.0f});

@@ -137,8 +137,17 @@ void RegisterRoundEndViewBuilders(engine::World& world);
 // The sign-up screen's, the rules popup's and the loading screen's builders (RegisterViewBuilders registers them too).
 void RegisterSignUpViewBuilders(engine::World& world);
 
+class TournamentLogoView;
+// The logo with all its parts under `parent`, named "<name>...": the background art ("<name>Background",
+// "<name>Frame", "<name>BackgroundImage", the fillers "<name>LeftFiller" and "<name>RightFiller"), the generic
+// background "<name>Generic" with its gradients, the overlay "<name>Overlay", the logo image "<name>Image" and the
+// text "<name>Text" with its gradient.
+TournamentLogoView* BuildTournamentLogo(engine::GameObject& parent, const std::string& name, engine::Vector2 position);
+
 class TournamentHeaderView;
-// The tournament header (character, logo, deactivated mask) with its timeline "TournamentTimeline" under `root`.
+// The tournament header (character, logo, deactivated mask) with its timeline "TournamentTimeline" under `root`:
+// a layout for three rounds and one for two, "TournamentTimeline<n>Rounds", each with its rounds
+// "TournamentTimeline<n>RoundsRound<i>" ("...Name", "...Period", "...Active") and its flags.
 TournamentHeaderView* BuildTournamentHeader(engine::GameObject& root);
 
 }  // namespace tournaments

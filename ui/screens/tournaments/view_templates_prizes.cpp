@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/recycling_list.h"
+#include "ui/framework/effects/fx_action_player.h"
+#include "ui/framework/effects/fx_effects.h"
 #include "ui/framework/main_canvas_view.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/screens/economy/view_templates.h"
@@ -101,8 +104,61 @@ void BuildLeagueCell(engine::GameObject& root) {
   cell->_leagueName = UiLabel(root, "TournamentLeagueCellName", {100.0f, 0.0f}, {600.0f, 80.0f});
 }
 
-// The logo's parts under `parent`, named "<name>..." .
-TournamentLogoView* Logo(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
+void BuildEventPopupView(engine::GameObject& root) {
+  const engine::Vector2 screen = framework::MainCanvasView::kReferenceResolution;
+  shared::UiRect(root, screen);
+  auto* view = root.AddComponent<TournamentEventPopupView>();
+  engine::GameObject* panel = UiChild(root, "TournamentEventPanel", {0.0f, 0.0f}, {1100.0f, 2000.0f});
+  panel->AddComponent<ui::Image>();
+  view->_bgGradient = panel->AddComponent<framework::widgets::CustomRotatedGradient>();
+  view->_popupLayout = panel->AddComponent<ui::VerticalLayoutGroup>();
+  engine::GameObject* header = UiChild(*panel, "TournamentEventHeader", {0.0f, 750.0f}, {1100.0f, 400.0f});
+  view->_headerGradientMask = header->AddComponent<ui::Mask>();
+  TournamentLogoView* logo = BuildTournamentLogo(*header, "TournamentEventLogo", {0.0f, 0.0f});
+  logo->_overrideLocation = assets::LogoCustomizationOverrideLocation::EventPopup;
+  view->_tournamentLogo = logo;
+  view->_tournamentEventTitle = UiLabel(*panel, "TournamentEventTitle", {0.0f, 500.0f}, {1000.0f, 80.0f});
+  view->_tournamentDescription = UiLabel(*panel, "TournamentEventDescription", {0.0f, 400.0f}, {1000.0f, 100.0f});
+  engine::GameObject* cells = UiChild(*panel, "TournamentEventCells", {0.0f, -200.0f}, {1000.0f, 1000.0f});
+  cells->AddComponent<ui::VerticalLayoutGroup>();
+  view->_cellsHolder = cells;
+  view->_leagueCellTemplate = kTournamentLargeLeagueCellBuilder;
+  view->_prizeCellTemplate = kTournamentPrizeCellBuilder;
+  view->_closeButton = shared::UiButton(*panel, "TournamentEventClose", {480.0f, 930.0f}, {110.0f, 110.0f});
+  view->_letsGoButton = shared::UiButton(*panel, "TournamentEventLetsGo", {0.0f, -880.0f}, {500.0f, 140.0f});
+  view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "TournamentEventEnter");
+}
+
+// The banner fades out as the match is found.
+constexpr double kBannerFadeSeconds = 0.25;
+
+void BuildMatchBanner(engine::GameObject& root) {
+  shared::UiRect(root, {1000.0f, 480.0f});
+  auto* banner = root.AddComponent<TournamentMatchView>();
+  TournamentLogoView* logo = BuildTournamentLogo(root, "TournamentBannerLogo", {0.0f, 60.0f});
+  logo->_overrideLocation = assets::LogoCustomizationOverrideLocation::MatchScreen;
+  banner->_logo = logo;
+  engine::GameObject* count = UiChild(root, "TournamentBannerCount", {0.0f, -180.0f}, {200.0f, 60.0f});
+  banner->_gameNumberRoot = count;
+  banner->_gameNumber = UiLabel(*count, "TournamentBannerCounter", {0.0f, 0.0f}, {200.0f, 60.0f});
+  banner->_transitionEnter = shared::AddPopupEnterTransition(root, root, "TournamentBannerEnter");
+  root.AddComponent<ui::CanvasGroup>();
+  auto fade = std::make_shared<framework::effects::FxAlphaEffect>();
+  fade->StartAlpha = 1.0f;
+  fade->FinalAlpha = 0.0f;
+  fade->EaseCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  framework::effects::FxAction action;
+  action.SingleEffect = std::move(fade);
+  action.BoundTransform = &root;
+  action.actionName = "TournamentBannerFade";
+  action.duration = kBannerFadeSeconds;
+  banner->_transitionFade = root.AddComponent<framework::effects::FxActionPlayer>();
+  banner->_transitionFade->AddAction(std::move(action));
+}
+
+}  // namespace
+
+TournamentLogoView* BuildTournamentLogo(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
   engine::GameObject* object = UiChild(parent, name, position, {1000.0f, 360.0f});
   auto* logo = object->AddComponent<TournamentLogoView>();
   engine::GameObject* background = UiChild(*object, name + "Background", {0.0f, 0.0f}, {1000.0f, 360.0f});
@@ -135,44 +191,6 @@ TournamentLogoView* Logo(engine::GameObject& parent, const std::string& name, en
   logo->_logoGradient = logo->_logoText->GetGameObject().AddComponent<framework::widgets::CustomRotatedGradient>();
   return logo;
 }
-
-void BuildEventPopupView(engine::GameObject& root) {
-  const engine::Vector2 screen = framework::MainCanvasView::kReferenceResolution;
-  shared::UiRect(root, screen);
-  auto* view = root.AddComponent<TournamentEventPopupView>();
-  engine::GameObject* panel = UiChild(root, "TournamentEventPanel", {0.0f, 0.0f}, {1100.0f, 2000.0f});
-  panel->AddComponent<ui::Image>();
-  view->_bgGradient = panel->AddComponent<framework::widgets::CustomRotatedGradient>();
-  view->_popupLayout = panel->AddComponent<ui::VerticalLayoutGroup>();
-  engine::GameObject* header = UiChild(*panel, "TournamentEventHeader", {0.0f, 750.0f}, {1100.0f, 400.0f});
-  view->_headerGradientMask = header->AddComponent<ui::Mask>();
-  TournamentLogoView* logo = Logo(*header, "TournamentEventLogo", {0.0f, 0.0f});
-  logo->_overrideLocation = assets::LogoCustomizationOverrideLocation::EventPopup;
-  view->_tournamentLogo = logo;
-  view->_tournamentEventTitle = UiLabel(*panel, "TournamentEventTitle", {0.0f, 500.0f}, {1000.0f, 80.0f});
-  view->_tournamentDescription = UiLabel(*panel, "TournamentEventDescription", {0.0f, 400.0f}, {1000.0f, 100.0f});
-  engine::GameObject* cells = UiChild(*panel, "TournamentEventCells", {0.0f, -200.0f}, {1000.0f, 1000.0f});
-  cells->AddComponent<ui::VerticalLayoutGroup>();
-  view->_cellsHolder = cells;
-  view->_leagueCellTemplate = kTournamentLargeLeagueCellBuilder;
-  view->_prizeCellTemplate = kTournamentPrizeCellBuilder;
-  view->_closeButton = shared::UiButton(*panel, "TournamentEventClose", {480.0f, 930.0f}, {110.0f, 110.0f});
-  view->_letsGoButton = shared::UiButton(*panel, "TournamentEventLetsGo", {0.0f, -880.0f}, {500.0f, 140.0f});
-  view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "TournamentEventEnter");
-}
-
-void BuildMatchBanner(engine::GameObject& root) {
-  shared::UiRect(root, {1000.0f, 480.0f});
-  auto* banner = root.AddComponent<TournamentMatchView>();
-  TournamentLogoView* logo = Logo(root, "TournamentBannerLogo", {0.0f, 60.0f});
-  logo->_overrideLocation = assets::LogoCustomizationOverrideLocation::MatchScreen;
-  banner->_logo = logo;
-  engine::GameObject* count = UiChild(root, "TournamentBannerCount", {0.0f, -180.0f}, {200.0f, 60.0f});
-  banner->_gameNumberRoot = count;
-  banner->_gameNumber = UiLabel(*count, "TournamentBannerCounter", {0.0f, 0.0f}, {200.0f, 60.0f});
-}
-
-}  // namespace
 
 void RegisterPrizeViewBuilders(engine::World& world) {
   world.RegisterTemplate(kTournamentPrizeCellBuilder, &BuildPrizeCell);

@@ -1,6 +1,8 @@
 // The view builders of the scorecard's round card with its cells, rows and dividers, and of the tournament screen.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -13,6 +15,7 @@
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/tournaments/tournament_scorecard_holder_view_controller.h"
 #include "ui/screens/tournaments/tournament_scorecard_view.h"
+#include "ui/screens/tournaments/tournament_timeline_view.h"
 #include "ui/screens/tournaments/tournament_view.h"
 #include "ui/screens/tournaments/view_templates.h"
 
@@ -197,6 +200,53 @@ void BuildTournamentView(engine::GameObject& root) {
   ViewButton<&TournamentView::ClickedRules>(*loaded, *view, "TournamentRules", {480.0f, 560.0f});
 }
 
+// A round of a layout: "<prefix>" with its background, "<prefix>Name", "<prefix>Period" and "<prefix>Active".
+TournamentTimelineView::TimelineItemRound BuildTimelineItem(engine::GameObject& parent, const std::string& prefix,
+                                                            float x, metagame::TournamentRoundType type) {
+  engine::GameObject* object = UiChild(parent, prefix, {x, 0.0f}, {340.0f, 100.0f});
+  auto* item = object->AddComponent<TournamentTimelineItemView>();
+  item->_background = object->AddComponent<ui::Image>();
+  item->_name = UiLabel(*object, prefix + "Name", {0.0f, 20.0f}, {320.0f, 40.0f});
+  item->_period = UiLabel(*object, prefix + "Period", {0.0f, -25.0f}, {320.0f, 40.0f});
+  engine::GameObject* active = UiChild(*object, prefix + "Active", {0.0f, 0.0f}, {340.0f, 100.0f});
+  item->_activeImage = active->AddComponent<ui::Image>();
+  active->SetActive(false);
+  return {item, type, {}};
+}
+
+// The layout of a `rounds`-round tournament, "TournamentTimeline<rounds>Rounds": its rail, its rounds
+// ("...Round<n>") and its flags ("TournamentFlag<type>", "TournamentFlag<type>2Rounds" in the two-round one).
+TournamentTimelineCollection BuildTimelineLayout(engine::GameObject& timeline, int rounds) {
+  using metagame::TournamentRoundType;
+  using Flag = TournamentTimelineCollection::FlagType;
+  const std::string name = "TournamentTimeline" + std::to_string(rounds) + "Rounds";
+  engine::GameObject* layout = UiChild(timeline, name, {0.0f, 0.0f}, {1125.0f, 100.0f});
+  auto* view = layout->AddComponent<TournamentTimelineView>();
+  view->_rail = UiChild(*layout, name + "Rail", {0.0f, 0.0f}, {1050.0f, 8.0f})->AddComponent<ui::Image>();
+  std::vector<TournamentRoundType> types{TournamentRoundType::Qualification, TournamentRoundType::Final};
+  if (rounds == 3) types.insert(types.begin() + 1, TournamentRoundType::Intermediate);
+  const float step = 1050.0f / static_cast<float>(types.size());
+  for (size_t i = 0; i < types.size(); ++i) {
+    const float x = -525.0f + step * (static_cast<float>(i) + 0.5f);
+    view->_roundItems.push_back(BuildTimelineItem(*layout, name + "Round" + std::to_string(i), x, types[i]));
+  }
+  TournamentTimelineCollection collection;
+  collection.phasesNumber = rounds == 3 ? TournamentTimelineCollection::PhasesNumber::Phases3
+                                        : TournamentTimelineCollection::PhasesNumber::Phases2;
+  collection.timelineView = view;
+  std::vector<std::pair<Flag, const char*>> flags{
+      {Flag::EntryOver, "EntryOver"}, {Flag::NotQualified, "NotQualified"}, {Flag::Finished, "Finished"}};
+  if (rounds == 3) flags.insert(flags.begin() + 2, {Flag::NotQualified2, "NotQualified2"});
+  for (const auto& [type, flagName] : flags) {
+    engine::GameObject* flag =
+        UiChild(timeline, std::string("TournamentFlag") + flagName + (rounds == 3 ? "" : "2Rounds"), {0.0f, 0.0f},
+                {60.0f, 60.0f});
+    flag->SetActive(false);
+    collection.flags.push_back({type, flag, nullptr});
+  }
+  return collection;
+}
+
 }  // namespace
 
 TournamentHeaderView* BuildTournamentHeader(engine::GameObject& root) {
@@ -208,12 +258,7 @@ TournamentHeaderView* BuildTournamentHeader(engine::GameObject& root) {
   art->_image = character->AddComponent<ui::Image>();
   art->_imageRect = ui::RectTransform::Of(*character);
   headerView->_character = art;
-  engine::GameObject* logo = UiChild(*header, "TournamentHeaderLogo", {-150.0f, 0.0f}, {600.0f, 300.0f});
-  auto* logoView = logo->AddComponent<TournamentLogoView>();
-  logoView->_logoText = UiLabel(*logo, "TournamentHeaderTitle", {0.0f, 0.0f}, {600.0f, 100.0f});
-  logoView->_logoImage =
-      UiChild(*logo, "TournamentHeaderLogoImage", {0.0f, 0.0f}, {600.0f, 300.0f})->AddComponent<ui::Image>();
-  logoView->_logoRect = ui::RectTransform::Of(logoView->_logoImage->GetGameObject());
+  TournamentLogoView* logoView = BuildTournamentLogo(*header, "TournamentHeaderLogo", {-150.0f, 0.0f});
   headerView->_logo = logoView;
   engine::GameObject* mask = UiChild(*header, "TournamentHeaderMask", {0.0f, 0.0f}, {1125.0f, 500.0f});
   mask->AddComponent<ui::Image>();
@@ -221,18 +266,9 @@ TournamentHeaderView* BuildTournamentHeader(engine::GameObject& root) {
   headerView->_deactivatedMask = mask;
   engine::GameObject* timeline = UiChild(root, "TournamentTimeline", {0.0f, 650.0f}, {1125.0f, 100.0f});
   auto* proxy = timeline->AddComponent<TournamentTimelineViewProxy>();
-  // The flags of a three-round layout ("TournamentFlag<type>").
-  TournamentTimelineCollection layout;
-  layout.phasesNumber = TournamentTimelineCollection::PhasesNumber::Phases3;
-  using Flag = TournamentTimelineCollection::FlagType;
-  for (const auto& [type, name] :
-       {std::pair{Flag::EntryOver, "EntryOver"}, std::pair{Flag::NotQualified, "NotQualified"},
-        std::pair{Flag::NotQualified2, "NotQualified2"}, std::pair{Flag::Finished, "Finished"}}) {
-    engine::GameObject* flag = UiChild(*timeline, std::string("TournamentFlag") + name, {0.0f, 0.0f}, {60.0f, 60.0f});
-    flag->SetActive(false);
-    layout.flags.push_back({type, flag, nullptr});
-  }
-  proxy->timelineCollection.push_back(std::move(layout));
+  // A layout per round count; the three-round one first.
+  proxy->timelineCollection.push_back(BuildTimelineLayout(*timeline, 3));
+  proxy->timelineCollection.push_back(BuildTimelineLayout(*timeline, 2));
   headerView->_timelineProxy = proxy;
   return headerView;
 }
