@@ -937,7 +937,9 @@ TEST_F(SessionClientProgramTest, AKilledClientForfeitsAtThePointsPlayedToAndASta
     EXPECT_EQ(backend.find("given back"), std::string::npos) << backend;
     const std::regex forfeited(" ended \\(report [0-9a-f-]+\\): [0-9a-f-]+ lost 0-5, now ");
     EXPECT_EQ(std::regex_search(backend, forfeited), !c.stallServer) << backend;
-    if (c.stallServer) EXPECT_EQ(backend.find(" ended (report "), std::string::npos) << backend;
+    if (c.stallServer) {
+      EXPECT_EQ(backend.find(" ended (report "), std::string::npos) << backend;
+    }
   }
 }
 
