@@ -370,10 +370,17 @@ TEST_F(SessionClientProgramTest, PlaysATourMatchOnTheMatchServerThroughTheBacken
                                                    "\\([-+][0-9]+\\), [0-9]+ coins \\([-+][0-9]+\\)\n$")))
         << clientLines_;
   }
-  // Each match ended and reported, and its client gone: a stop waits for no room.
+  // Each client left its match as it went back to the hub, and a stop waits for no room.
   EXPECT_EQ(StopMatchServers(), std::vector<std::optional<int>>{0});
   const std::string server = ReadAll(folder_ / "match-server.log");
-  EXPECT_NE(server.find("draining 0 running matches"), std::string::npos) << server;
+  const std::string before_stop = server.substr(0, server.find("Stop requested"));
+  const std::regex left("\"msg\":\"Player \\{gameId\\} left on connection");
+  EXPECT_EQ(std::distance(std::sregex_iterator(before_stop.begin(), before_stop.end(), left), std::sregex_iterator()),
+            2)
+      << server;
+  EXPECT_TRUE(std::regex_search(server, std::regex("Stop requested: draining \\{Matches\\} running matches\"[^\n]*"
+                                                   "\"Matches\":0[,}]")))
+      << server;
   // The end reports reached the backend, which answered each for that player; stopped, it has printed every line.
   EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
   backend_ = 0;

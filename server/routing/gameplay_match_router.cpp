@@ -1,6 +1,6 @@
 #include "server/routing/gameplay_match_router.h"
 
-#include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "core/connection/network_utils.h"
@@ -518,12 +518,13 @@ void GameplayMatchRouter::LeaveRoom(const std::string& matchId, int32_t connecti
 }
 
 int32_t GameplayMatchRouter::GetMatchesToDrainCount() const {
-  int32_t count = 0;
-  for (const auto& [matchId, room] : matches_) {
-    const bool reporting = std::any_of(pending_reports_.begin(), pending_reports_.end(),
-                                       [&](const auto& pending) { return pending.second.room.lock() == room; });
-    count += !room->Settled() || reporting;
+  // Asked every frame: one walk over the reports, one over the rooms.
+  std::unordered_set<const GameplayMatchServer*> reporting;
+  for (const auto& [serial, pending] : pending_reports_) {
+    if (const std::shared_ptr<GameplayMatchServer> room = pending.room.lock()) reporting.insert(room.get());
   }
+  int32_t count = 0;
+  for (const auto& [matchId, room] : matches_) count += !room->Settled() || reporting.contains(room.get());
   return count;
 }
 

@@ -34,9 +34,11 @@ bool HasLinkedPeer(const net::UdpHost& host) {
   return false;
 }
 
-// Tells every peer of a host about to go that its link ends: a disconnect asked for later (its queued packets
-// first) would go with the host unsent, and the server would keep the seat until the link timed out.
+// Tells every peer of a host about to go that its link ends: a disconnect still queued, or asked for once the queued
+// packets have gone, would go with the host unsent, and the server would keep the seat until the link timed out.
 void CloseLinksNow(net::UdpHost& host) {
+  // A link already closing sends its queued disconnect here: closing it at once sends nothing more.
+  host.Flush();
   for (size_t i = 0; i < host.PeerCount(); ++i) {
     if (host.State(i) != net::UdpPeerState::kIdle) host.DisconnectNow(i, kNormalCode);
   }

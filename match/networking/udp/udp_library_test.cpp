@@ -300,12 +300,14 @@ TEST_F(UdpTransportTest, LinkEndsReachOnlyTheSideThatDidNotAskForThem) {
 // the client disconnected: either way the server hears of the leave at once, not a time-out later, even with a
 // message still on its way.
 TEST_F(UdpTransportTest, AClientDisconnectedAndThenDisposedOrDestroyedAtOnceStillTellsTheServer) {
-  for (const bool destroyed : {false, true}) {
-    SCOPED_TRACE(destroyed ? "destroyed" : "disposed");
+  for (const auto& [destroyed, sending] :
+       {std::pair{false, false}, std::pair{false, true}, std::pair{true, false}, std::pair{true, true}}) {
+    SCOPED_TRACE(std::string(destroyed ? "destroyed" : "disposed") + (sending ? ", a message on its way" : ""));
     disconnected_ids_.clear();
     UdpLibraryClient& client = AddClient();
     ASSERT_TRUE(ConnectAndWait(client).succeeded);
-    client.Send(GameplayMsg::Healthcheck, NullMessage{});
+    PumpRounds(5);
+    if (sending) client.Send(GameplayMsg::Healthcheck, NullMessage{});
     client.Disconnect();
     if (destroyed) {
       clients_.pop_back();
