@@ -35,7 +35,7 @@ void BM_StatusBuildAndSend(benchmark::State& state) {
   server::GameplayDravelClient client(
       std::make_shared<server::DravelClient>(library), "http://127.0.0.1:1",
       [rooms] {
-        return server::ServerStatus{2 * rooms, rooms};
+        return server::ServerStatus{2 * rooms, rooms, rooms};
       },
       "pod-1", "eu", rooms, 70, 25, nullptr, [] {}, std::make_shared<core::ManualDeviceClock>(0));
   server::rooms::GameplayMatchMapState map;

@@ -57,12 +57,14 @@ nlohmann::ordered_json GameplayDravelClient::StatusMetadata() const {
 }
 
 bool GameplayDravelClient::RefreshStatus() {
-  const int32_t running = report_().MatchesCount;
+  const ServerStatus report = report_();
+  const int32_t running = report.MatchesCount;
   const Status before = status_;
-  if (running >= max_number_of_matches_) {
+  if (status_ == Status::Terminating) {
+    // A room whose match ended and reached a backend waits only for its players to leave: no stop waits for it.
+    if (report.MatchesToDrain == 0) status_ = Status::Terminated;
+  } else if (running >= max_number_of_matches_) {
     if (status_ == Status::Ready) status_ = Status::Occupied;
-  } else if (status_ == Status::Terminating) {
-    if (running == 0) status_ = Status::Terminated;
   } else if (status_ == Status::Occupied) {
     // In 64 bits: large settings must not overflow into a wrong threshold.
     const int64_t threshold = int64_t{max_number_of_matches_} * percentage_usage_ / 100;

@@ -46,7 +46,7 @@ class GameplayDravelClientTest : public ::testing::Test {
     auto client = std::make_unique<GameplayDravelClient>(
         dravel_, kUrl,
         [this] {
-          return ServerStatus{2 * matches_, matches_};
+          return ServerStatus{2 * matches_, matches_, matches_};
         },
         "pod-1", "eu", maxMatches, percentage, 25, [this] { client_->Terminate(); }, [this] { ++quits_; }, clock_);
     client_ = client.get();

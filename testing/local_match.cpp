@@ -68,6 +68,8 @@ constexpr auto kReplayTimeout = std::chrono::seconds(60);
 constexpr auto kNetworkPlayTimeout = std::chrono::seconds(240);
 // The fixture's friend the friends page challenges first, and the token its client logs in with.
 constexpr const char* kFriendId = "friend-1";
+// The tour of the --join players' match, whose points the served matches config sets.
+constexpr const char* kJoinTourId = "T1";
 constexpr const char* kFriendToken = "friend-1-token";
 // Why 128: the server names a replay by its match id, which the backend keeps short.
 constexpr size_t kMaxReportIdLength = 128;
@@ -81,7 +83,7 @@ protos::TeamPlayer Player(const std::string& id, const std::string& token) {
   player.set_id(id);
   player.set_name(id);
   player.set_accesstoken(token);
-  player.set_tourid("T1");
+  player.set_tourid(kJoinTourId);
   return player;
 }
 
@@ -173,7 +175,14 @@ std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalC
   nlohmann::ordered_json matches;
   if (gameData.is_object() && gameData.contains("matches")) {
     matches = gameData["matches"];
-    matches["pointsToWinMatch"]["normalMatch"]["default"] = points;
+    // Only in the --join players' tour: a session player's match keeps the points its client's copy of the file
+    // gives it, the other tours of the match type falling back as there.
+    nlohmann::ordered_json& table = matches["pointsToWinMatch"];
+    nlohmann::ordered_json& normal = table["normalMatch"];
+    if (!normal.contains("default") && table.contains("default") && table["default"].contains("default")) {
+      normal["default"] = table["default"]["default"];
+    }
+    normal[kJoinTourId] = points;
   } else {
     matches["pointsToWinMatch"]["default"]["default"] = points;
   }
@@ -625,7 +634,7 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   const std::string team_b = "player-b";
   protos::CreateMatchArg arg;
   arg.set_matchid(options.matchId);
-  arg.set_tourid("T1");
+  arg.set_tourid(kJoinTourId);
   arg.set_type("normalMatch");
   arg.set_slowdownfactor(1.0);
   *arg.add_teama() = Player(team_a, "token-a");

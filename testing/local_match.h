@@ -125,7 +125,7 @@ struct LocalMatchOutcome {
 
 // The configs a local backend serves: no items or bots, and `points` to win every match. With `gameData` (the
 // "items", "bots" and "matches" contents by name, each a JSON object), those instead, and `points` to win a match of
-// type "normalMatch" (the two --join players').
+// type "normalMatch" in the two --join players' tour; every other match gets the points of the given file.
 std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalConfigs(
     int32_t points, const nlohmann::ordered_json& gameData = nlohmann::ordered_json());
 

@@ -206,10 +206,12 @@ class SessionClientProgramTest : public ::testing::Test {
   }
   // A match server on `udpPort` (logging to "<name>.log"), joined and with its configs downloaded; false when it did
   // not get there. The first one started is server_, the others are in more_servers_.
-  bool StartMatchServer(int udpPort, const std::string& name = "match-server") {
+  bool StartMatchServer(int udpPort, const std::string& name = "match-server",
+                        const std::vector<std::string>& more = {}) {
     const fs::path log = folder_ / (name + ".log");
     std::vector<std::string> settings = {"GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + cluster_->EtcdAddress(),
                                          "ETCD_HEARTBEAT_TTL=2", "ETCD_SYNC_INTERVAL=1"};
+    settings.insert(settings.end(), more.begin(), more.end());
     if (grpc_) {
       settings.insert(settings.end(), {"GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_ENABLED=true",
                                        "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_HOST=127.0.0.1",
@@ -403,6 +405,17 @@ TEST_F(SessionClientProgramTest, PlaysATourMatchOnTheMatchServerThroughTheBacken
                                                    "\\([-+][0-9]+\\), [0-9]+ coins \\([-+][0-9]+\\)\n$")))
         << clientLines_;
   }
+  // Each client left its match as it went back to the hub, and a stop waits for no room.
+  EXPECT_EQ(StopMatchServers(), std::vector<std::optional<int>>{0});
+  const std::string server = ReadAll(folder_ / "match-server.log");
+  const std::string before_stop = server.substr(0, server.find("Stop requested"));
+  const std::regex left("\"msg\":\"Player \\{gameId\\} left on connection");
+  EXPECT_EQ(std::distance(std::sregex_iterator(before_stop.begin(), before_stop.end(), left), std::sregex_iterator()),
+            2)
+      << server;
+  EXPECT_TRUE(std::regex_search(server, std::regex("Stop requested: draining \\{Matches\\} running matches\"[^\n]*"
+                                                   "\"Matches\":0[,}]")))
+      << server;
   // The end reports reached the backend, which answered each for that player; stopped, it has printed every line.
   EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
   backend_ = 0;
@@ -962,6 +975,70 @@ TEST_F(SessionClientProgramTest, AFriendlyMatchCancelledBeforeItStartsEndsTheOth
     StopProcess(backend_, SIGTERM);
     backend_ = 0;
     cluster_.reset();
+  }
+}
+
+// A play whose client is killed after its first goal forfeits: the backend records the loss 0 to the points the match
+// is played to (5, as the client plays it), also with a forfeit time-out set, when the room's last player is gone
+// before it runs out; a tournament's entry stays spent. A match server stopped (SIGSTOP) past the link time-out and
+// resumed once its client gave it up charges nobody: it says the match ended without a result, and the backend
+// records no end.
+TEST_F(SessionClientProgramTest, AKilledClientForfeitsAtThePointsPlayedToAndAStalledMatchServerChargesNobody) {
+  struct Case {
+    const char* name;
+    const char* play;
+    std::vector<std::string> server;
+    bool stallServer;
+  };
+  const Case cases[] = {
+      {"tour, the client killed", "--play", {}, false},
+      {"tournament, the client killed, a forfeit time-out",
+       "--play-tournament",
+       {"MATCH_AUTO_FORFEIT_TIMEOUT=30"},
+       false},
+      {"tour, the match server stopped", "--play", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int udp_port = FreeUdpPort();
+    ASSERT_NE(udp_port, 0);
+    const int port = StartMatchmakingBackend();
+    ASSERT_NE(port, 0) << ReadAll(BackendLog());
+    ASSERT_TRUE(StartMatchServer(udp_port, "match-server", c.server)) << ReadAll(folder_ / "match-server.log");
+    const fs::path log = folder_ / "client.log";
+    const pid_t client =
+        SpawnProcess({DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port), c.play}, {}, log.string());
+    ASSERT_TRUE(WaitFor([&] { return ReadAll(log).find("\nGoal at ") != std::string::npos; }, kPlayTimeout))
+        << ReadAll(log);
+    const fs::path server_log = folder_ / "match-server.log";
+    if (c.stallServer) {
+      ASSERT_EQ(kill(server_, SIGSTOP), 0);
+      // The client gives the server up once its link timed out (10 s): the server has been stopped longer.
+      const std::optional<int> code =
+          WaitForExit(client, std::chrono::duration_cast<std::chrono::milliseconds>(kClientTimeout));
+      ASSERT_EQ(kill(server_, SIGCONT), 0);
+      EXPECT_EQ(code, 1) << Joined(PrintedLines(log));
+      EXPECT_TRUE(WaitFor([&] { return ReadAll(server_log).find("ended without a result") != std::string::npos; },
+                          std::chrono::seconds(30)))
+          << ReadAll(server_log);
+    } else {
+      StopProcess(client, SIGKILL);
+      std::error_code ignored;
+      fs::remove_all(ScratchOf(client), ignored);
+      EXPECT_TRUE(WaitFor([&] { return ReadAll(BackendLog()).find(" ended (report ") != std::string::npos; },
+                          std::chrono::seconds(60)))
+          << ReadAll(BackendLog());
+    }
+    StopMatchServers();
+    EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
+    backend_ = 0;
+    const std::string backend = ReadAll(BackendLog());
+    EXPECT_EQ(backend.find("given back"), std::string::npos) << backend;
+    const std::regex forfeited(" ended \\(report [0-9a-f-]+\\): [0-9a-f-]+ lost 0-5, now ");
+    EXPECT_EQ(std::regex_search(backend, forfeited), !c.stallServer) << backend;
+    if (c.stallServer) {
+      EXPECT_EQ(backend.find(" ended (report "), std::string::npos) << backend;
+    }
   }
 }
 

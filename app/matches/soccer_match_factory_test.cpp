@@ -19,6 +19,7 @@
 #include "match/front_end/soccer_gameplay_bridge.h"
 #include "match/networking/gameplay_remote_config.h"
 #include "match/simulation/headless_match.h"
+#include "match/tuning/world_tuning.h"
 #include "metagame/clients/tutorial_client.h"
 #include "platform/net/http_client.h"
 #include "platform/ui/canvas.h"
@@ -322,6 +323,28 @@ TEST_F(SoccerMatchFactoryTest, AFriendlyMatchTakesTheBackendsTotalsAndShowsTheFr
   mine.Trophies = rig.backend.Caches().PlayerCache->Trophies();
   client->End(end);
   EXPECT_EQ(rig.backend.Caches().PlayerCache->SoftCurrency(), 4321);
+}
+
+// An online match is played to the points its descriptor carries (the matches config's), the number the server scores
+// a forfeit with, not the tuning store's own 5.
+TEST_F(SoccerMatchFactoryTest, AnOnlineMatchIsPlayedToItsDescriptorsPoints) {
+  const auto factory = Factory();
+  tuning::CheatsMenu& cheats = tuning::CheatsMenuOf(rig.bench.World());
+  for (const bool friendly : {false, true}) {
+    SCOPED_TRACE(friendly ? "friendly" : "tour");
+    cheats.SetGoals(5);
+    const front_end::Match match =
+        friendly
+            ? factory->CreateFriendsClientMatch(nullptr, me(), TourMatch(true), client, {0, "Tour1", false}, nullptr)
+            : factory->CreateTourClientMatch(nullptr, me(), TourMatch(true), client, nullptr);
+    ASSERT_NE(match.ViewController, nullptr);
+    match.ViewController->PresentImplementation();
+    rig.bench.RunFrames(2);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(cheats.Goals(), 7);
+    match.ViewController->Dismiss();
+    rig.bench.RunFrames(1);
+  }
 }
 
 TEST_F(SoccerMatchFactoryTest, ThePracticeTimeTrialIsAnEmptyMatch) {

@@ -4,6 +4,7 @@
 
 #include "match/front_end/soccer_gameplay_bridge.h"
 #include "match/front_end/tutorial/onboarding.h"
+#include "match/tuning/world_tuning.h"
 #include "metagame/caches/player_cache.h"
 #include "metagame/caches/tutorial_cache.h"
 #include "metagame/models/metagame_localization.h"
@@ -94,6 +95,11 @@ void DiroriRoderuGameplayViewController::OnMatchLoaded(metagame::ITutorialClient
     // into it go too, and no match starts.
     adapter->Cleanup();
     return;
+  }
+  // Played to the points its descriptor carries (the matches config's), the number the server scores a forfeit with;
+  // the production settings the match's creation enforced hold the game's default. A tutorial sets its own.
+  if (!tutorialClient && services_.matchData && services_.matchData->PointsToWinGame > 0) {
+    tuning::CheatsMenuOf(world_).SetGoals(services_.matchData->PointsToWinGame);
   }
   if (replayViewpoint_) {
     adapter->PlaySpectator(*services_.runtimeConfiguration, services_.matchData, services_.gameplayClient,

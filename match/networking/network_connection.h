@@ -30,6 +30,9 @@ class INetworkConnection {
   virtual void Disconnect() = 0;
   // Releases what the connection holds.
   virtual void Dispose() = 0;
+  // True for a lost link that timed out because this end's own host went unserviced for the link's whole time-out
+  // (a stopped process), not because the peer left or went silent while this end ran.
+  virtual bool EndedByOwnStall() const { return false; }
 };
 
 class NullNetworkConnection final : public INetworkConnection {

@@ -244,9 +244,11 @@ bool UdpHost::Service(UdpEvent& event) {
     impl_->stalled_out.pop_back();
     event.channel = 0;
     event.code = 0;
+    event.own_stall = true;
     event.data.clear();
     return true;
   }
+  event.own_stall = false;
   ENetEvent raw;
   for (;;) {
     int result = enet_host_check_events(host, &raw);

@@ -73,6 +73,9 @@ struct UdpEvent {
   uint8_t channel = 0;
   // kDisconnect: the code the other end closed the link with; 0 when it timed out.
   uint32_t code = 0;
+  // kDisconnect: the link timed out because this host itself went unserviced for its whole time-out (a stopped
+  // process), not because the other end went silent while this one ran.
+  bool own_stall = false;
   // kReceive: a copy of the packet's bytes (the packet itself is gone).
   std::vector<uint8_t> data;
 };

@@ -56,7 +56,7 @@ TEST_F(RoomSchedulerIntegrationTest, SigtermDrainsTheRoomsThenReportsTerminated)
   client_ = std::make_unique<GameplayDravelClient>(
       std::make_shared<DravelClient>(library_), scheduler_.Url(""),
       [this] {
-        return ServerStatus{4, matches_};
+        return ServerStatus{4, matches_, matches_};
       },
       "pod-1", "eu", 8, 70, 25, [this] { client_->Terminate(); }, [this] { ++quits_; },
       core::SystemDeviceClock::Shared());

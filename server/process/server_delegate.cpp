@@ -408,7 +408,8 @@ void ServerDelegate::Run(const std::function<bool()>& beforeFrame) {
 }
 
 void ServerDelegate::Terminate() {
-  if (!draining_) core::Logger::LogWarning("Stop requested: draining {Matches} running matches", Report().MatchesCount);
+  if (!draining_)
+    core::Logger::LogWarning("Stop requested: draining {Matches} running matches", Report().MatchesToDrain);
   draining_ = true;
   if (real_dravel_client_ == nullptr) {
     // No router yet, so no room can be running.
@@ -471,6 +472,7 @@ ServerStatus ServerDelegate::Report() const {
   const auto* pool = server_->ConnectionPool();
   status.ActiveConnections = pool != nullptr ? pool->ConnectionsCount() : 0;
   status.MatchesCount = router_ ? router_->GetMatchesCount() : 0;
+  status.MatchesToDrain = router_ ? router_->GetMatchesToDrainCount() : 0;
   return status;
 }
 

@@ -267,7 +267,30 @@ void GameplayMatchServer::RemoveConnection(int32_t connectionId) {
   networking::LeftMatchMessage left;
   left.PlayerId = metagame_id->second;
   SendMessageToAll(GameplayMsg::LeftMatch, left);
+  last_leaver_.emplace(metagame_id->second, *game_id);
   if (match_data_->ForfeitAllowed || !settings_.isAuthoritative) ScheduleForfeit(metagame_id->second, *game_id);
+}
+
+void GameplayMatchServer::ForfeitLeaversNow() {
+  if (forfeit_timer_) {
+    forfeit_timer_ = false;
+    timers_.Kill(TimerId(kForfeitTimer), true);
+  }
+  // Nobody is left to end it otherwise: a cancel would give back what a played match costs.
+  if (started_ && !Ended() && last_leaver_) Forfeit(last_leaver_->first, last_leaver_->second);
+}
+
+bool GameplayMatchServer::Settled() const {
+  if (!Ended() || forfeit_timer_) return false;
+  for (const auto& [game_id, connection_id] : id_connections_) {
+    const auto profile = match_data_->Profiles().find(game_id);
+    const auto metagame_id = match_data_->MetagameIds().find(game_id);
+    if (profile == match_data_->Profiles().end() || profile->second->IsBot()) continue;
+    if (metagame_id != match_data_->MetagameIds().end() && !players_finished_.contains(metagame_id->second)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void GameplayMatchServer::ReceivedJoinMatch(int32_t connectionId, bool consumableSuggestionEnabled) {

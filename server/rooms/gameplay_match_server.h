@@ -74,6 +74,9 @@ class GameplayMatchServer {
   int32_t RoomIndex() const { return room_index_; }
   bool Started() const { return started_; }
   bool Ended() const { return !players_finished_.empty(); }
+  // Ended, no leave's forfeit waits, and every seated player still connected has ended it too: nothing is left to
+  // report but what was reported already. A bot's seat ends nothing of its own.
+  bool Settled() const;
   networking::IGameplayServer& Server() { return router_.Server(); }
   void SetSimulation(std::shared_ptr<IRoomSimulation> simulation) { simulation_ = std::move(simulation); }
   // The relay a transport may forward this room's requests through once it has started (PairForRelay).
@@ -99,6 +102,9 @@ class GameplayMatchServer {
   // Handshake. A connection id the room has not bound is logged and ignored.
   void AddConnection(const std::string& accessToken, int32_t connectionId);
   void RemoveConnection(int32_t connectionId);
+  // The room goes with no counted player left to come back: the forfeits waiting for a seat's return are due now,
+  // in the order the seats left, and a started match still without an end is the last leaver's forfeit.
+  void ForfeitLeaversNow();
   void ReceivedJoinMatch(int32_t connectionId, bool consumableSuggestionEnabled);
   void PreparingMatch(int32_t connectionId);
   void ReceivedEquipped(int32_t connectionId, const networking::EquippingMessage& message);
@@ -201,6 +207,8 @@ class GameplayMatchServer {
   bool start_timer_ = false;
   bool timeout_timer_ = false;
   bool started_ = false;
+  // The metagame and game ids of the seat that left last.
+  std::optional<std::pair<std::string, int16_t>> last_leaver_;
   // The match's first report. A leave's forfeit and the other report of the same match carry one result and one
   // score: a forfeit after an end takes that end, and an end after a leave's forfeit takes the forfeit.
   std::optional<ReportedEnd> first_end_;

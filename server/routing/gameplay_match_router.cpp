@@ -1,5 +1,6 @@
 #include "server/routing/gameplay_match_router.h"
 
+#include <unordered_set>
 #include <utility>
 
 #include "core/connection/network_utils.h"
@@ -39,6 +40,9 @@ constexpr const char* kRecoveredLine = "Match {matchId} end report reached the b
 constexpr const char* kLostLine = "Match {matchId} end report is lost: {reason}";
 constexpr const char* kLateLine = "Match {matchId} end report reached the backend after it was given up as lost";
 constexpr const char* kRefusedLine = "Match {matchId} end report was refused by the backend: {error}";
+constexpr const char* kVoidedLine =
+    "Match {matchId} ended without a result: this server went unserviced for longer than its players' link time-out, "
+    "so nobody is charged for it";
 
 // The pause before a report's next attempt grows from about a second to at most half a minute.
 constexpr float kFirstRetryPause = 1.0f;
@@ -485,9 +489,19 @@ void GameplayMatchRouter::OnPlayerDisconnected(networking::INetworkConnection& c
   if (record != connections_.end()) {
     const std::string matchId = record->second.matchId;
     EraseConnection(record);
-    LeaveRoom(matchId, connectionId);
+    if (!connection.EndedByOwnStall() || !VoidStalledMatch(matchId)) LeaveRoom(matchId, connectionId);
   }
   connection.Dispose();
+}
+
+bool GameplayMatchRouter::VoidStalledMatch(const std::string& matchId) {
+  const std::shared_ptr<GameplayMatchServer> room = FindRoom(matchId);
+  if (room == nullptr) return false;
+  // Who left while the server ran still forfeits; a match that such a leave ended keeps that end.
+  room->ForfeitLeaversNow();
+  if (room->Ended()) return false;
+  CancelMatchServer(room, matchId, [matchId] { core::Logger::LogWarning(kVoidedLine, matchId); });
+  return true;
 }
 
 void GameplayMatchRouter::LeaveRoom(const std::string& matchId, int32_t connectionId) {
@@ -495,10 +509,23 @@ void GameplayMatchRouter::LeaveRoom(const std::string& matchId, int32_t connecti
   if (room == nullptr) return;
   room->RemoveConnection(connectionId);
   if (CanDestroyMatch(*room)) {
+    // No counted player is left to come back: a started match ends with its leavers' forfeits, not as cancelled.
+    room->ForfeitLeaversNow();
     CleanupMatchConnections(matchId);
     DestroyMatchServer(matchId);
     if (!room->Ended()) CancelMatch(matchId);
   }
+}
+
+int32_t GameplayMatchRouter::GetMatchesToDrainCount() const {
+  // Asked every frame: one walk over the reports, one over the rooms.
+  std::unordered_set<const GameplayMatchServer*> reporting;
+  for (const auto& [serial, pending] : pending_reports_) {
+    if (const std::shared_ptr<GameplayMatchServer> room = pending.room.lock()) reporting.insert(room.get());
+  }
+  int32_t count = 0;
+  for (const auto& [matchId, room] : matches_) count += !room->Settled() || reporting.contains(room.get());
+  return count;
 }
 
 bool GameplayMatchRouter::CanDestroyMatch(const GameplayMatchServer& room) const {

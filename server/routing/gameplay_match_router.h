@@ -7,9 +7,12 @@
 // settings; a JoinMatch records which room a connection belongs to, and the
 // messages that carry no match id go to that room. A connection that joins
 // another match leaves its old room's seat as a disconnect would. Rooms are
-// removed when their last counted connection is lost or when they are
-// cancelled, and the backend is told of cancellations through the match
-// remote. A match-end report that fails is kept apart from its room and sent
+// removed when their last counted connection is lost (a started match then
+// ends with its leavers' forfeits at once, never as cancelled) or when they
+// are cancelled, and the backend is told of cancellations through the match
+// remote. A link lost because this server itself went unserviced past the
+// link time-out is no leave: its match, when it has no end, is cancelled
+// without a result. A match-end report that fails is kept apart from its room and sent
 // again after a growing pause until a backend takes it, whoever is still
 // connected to hear the answer: at most kMaxPendingReports wait (the oldest
 // gives way) and none for longer than kMaxReportAge; a report given up is
@@ -82,6 +85,8 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
 
   const std::map<std::string, std::shared_ptr<GameplayMatchServer>>& Matches() const { return matches_; }
   int32_t GetMatchesCount() const { return static_cast<int32_t>(matches_.size()); }
+  // The rooms a stop waits for: those not Settled, or with an end report that no backend has taken yet.
+  int32_t GetMatchesToDrainCount() const;
   // The end reports sent and not yet taken by a backend.
   size_t PendingReportCount() const { return pending_reports_.size(); }
   // The match id recorded for the connection, or the empty text.
@@ -133,6 +138,10 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   // The connection is no longer in the match (recorded for another one, or lost): its room lets the seat go and is
   // removed when no counted connection is left, the backend told unless the match ended.
   void LeaveRoom(const std::string& matchId, int32_t connectionId);
+  // A link lost because this server itself went unserviced past the link time-out is no leave of its player: the
+  // match that has no end yet is cancelled without a result, logged in one line. False when the match keeps the end
+  // it has (the link then leaves as any other).
+  bool VoidStalledMatch(const std::string& matchId);
 
   // The room recorded for the connection, or null when it has no record (every record's room exists). Valid
   // through the handler (a removed room lives to the router's next entry); runs for every relayed packet, so it

@@ -282,6 +282,98 @@ TEST_F(RouterTest, LosingTheLastPlayerRemovesTheRoomAndTellsTheBackendUnlessEnde
   Expect(server_.Receive(1, GameplayMsg::JoinMatch, Join("m-1", "tok-1")), 404, "Match not found.");
 }
 
+// The last player of a started match leaves while a leave's forfeit waits (a forfeit time-out is set): no one is left
+// to come back, so the forfeits are due at once, in the order the seats left, as end reports and no cancellation (a
+// cancel gives a tournament's entry back). An authoritative server, whose tournament leaves forfeit nothing, ends it
+// with the last leaver's forfeit. A match that never started is still cancelled.
+TEST_F(RouterTest, TheLastLeaveOfAStartedMatchEndsItWithTheLeaversForfeitsInsteadOfACancel) {
+  settings_.matchAutoForfeitTimeout = 30;
+  using Ids = std::vector<std::vector<std::string>>;
+  const struct {
+    const char* name;
+    bool tournament;
+    bool started;
+    bool authoritative;
+    std::vector<std::string> reports;
+    Ids forfeiters;
+  } cases[] = {
+      {"tour", false, true, false, {"tour"}, Ids{{"p-1"}, {"p-1"}}},
+      {"tournament", true, true, false, {"tournament"}, Ids{{"p-1"}, {"p-1"}}},
+      {"authoritative tournament", true, true, true, {"tournament"}, Ids{{"p-2"}}},
+      {"never started", true, false, false, {}, Ids{}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings_.isAuthoritative = c.authoritative;
+    remote_.reports.clear();
+    remote_.forfeiters.clear();
+    remote_.cancelled.clear();
+    const std::string id = "m-" + std::to_string(++n);
+    c.tournament ? router_.ReceivedCreateTournamentMatch(Data(id)) : router_.ReceivedCreateMatch(Data(id));
+    JoinBoth(id);
+    if (c.started) {
+      for (int32_t seat : {1, 2}) server_.Receive(seat, GameplayMsg::ReadyForMatch, networking::NullMessage{});
+    }
+    server_.Disconnect(1);
+    EXPECT_TRUE(remote_.reports.empty()) << "the forfeit waits for the seat's return";
+    server_.Disconnect(2);
+    EXPECT_EQ(router_.GetMatchesCount(), 0);
+    EXPECT_EQ(remote_.cancelled, c.started ? std::vector<std::string>{} : std::vector<std::string>{id});
+    EXPECT_EQ(remote_.forfeiters, c.forfeiters);
+    for (const std::string& report : remote_.reports) EXPECT_EQ(report.rfind(c.reports.at(0) + " ", 0), 0u);
+    timers_.Advance(settings_.matchAutoForfeitTimeout + 1);
+    EXPECT_EQ(remote_.forfeiters.size(), c.forfeiters.size()) << "each forfeit comes once";
+  }
+}
+
+// A link lost because the server itself went unserviced past the link time-out (a stopped process) is no leave: the
+// match without an end is cancelled, nobody charged, said in one line, and its other links lost the same way change
+// nothing more. Who left while the server ran still forfeits, and a match a leave ended keeps that end.
+TEST_F(RouterTest, LinksLostToTheServersOwnStallCancelAMatchWithoutAnEndInsteadOfForfeitingIt) {
+  settings_.matchAutoForfeitTimeout = 30;
+  const struct {
+    const char* name;
+    bool firstLeftBefore;
+    std::vector<std::string> cancelled;
+    std::vector<std::vector<std::string>> forfeiters;
+  } cases[] = {
+      {"both links lost to the stall", false, {"m-1"}, {}},
+      {"the first left while the server ran", true, {}, {{"p-1"}, {"p-1"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    remote_.forfeiters.clear();
+    remote_.cancelled.clear();
+    log_->Clear();
+    StartTourMatch("m-1");
+    for (int32_t seat : {1, 2}) server_.pool.connections[seat]->ownStall = seat == 2 || !c.firstLeftBefore;
+    server_.Disconnect(1);
+    server_.Disconnect(2);
+    EXPECT_EQ(router_.GetMatchesCount(), 0);
+    EXPECT_EQ(remote_.cancelled, c.cancelled);
+    EXPECT_EQ(remote_.forfeiters, c.forfeiters);
+    EXPECT_EQ(LinesWith({"m-1", "ended without a result"}), c.cancelled.empty() ? 0 : 1) << Log();
+  }
+}
+
+// A stop waits only for rooms whose match runs or whose end no backend has taken: a room whose seated players all
+// ended the match, reported, waits for its players to leave but holds no stop back.
+TEST_F(RouterTest, AStopWaitsForARoomUntilEverySeatedPlayerEndedAndTheReportsReachedABackend) {
+  StartTourMatch("m-1");
+  EXPECT_EQ(router_.GetMatchesToDrainCount(), 1);
+  server_.Receive(1, GameplayMsg::EndMatch, EndOf("m-1", "tok-1", 7));
+  EXPECT_EQ(router_.GetMatchesToDrainCount(), 1) << "the second seat has not ended it";
+  remote_.fail = true;  // no backend takes the second report for now
+  server_.Receive(2, GameplayMsg::EndMatch, EndOf("m-1", "tok-2", 2));
+  EXPECT_EQ(router_.GetMatchesToDrainCount(), 1) << "a report waits for a backend";
+  remote_.fail = false;
+  timers_.Advance(2);
+  EXPECT_EQ(router_.PendingReportCount(), 0u);
+  EXPECT_EQ(router_.GetMatchesToDrainCount(), 0);
+  EXPECT_EQ(router_.GetMatchesCount(), 1) << "the room stays for its players";
+}
+
 TEST_F(RouterTest, AConnectionThatJoinsAnotherMatchLeavesItsOldSeatAsADisconnectWould) {
   router_.ReceivedCreateMatch(Data("m-1"));
   router_.ReceivedCreateMatch(Data("m-2"));

@@ -37,6 +37,7 @@ class RecordingConnection final : public networking::INetworkConnection {
   }
   void Disconnect() override {}
   void Dispose() override { ++disposed; }
+  bool EndedByOwnStall() const override { return ownStall; }
 
   int CountOf(int16_t msgType) const {
     int n = 0;
@@ -56,6 +57,8 @@ class RecordingConnection final : public networking::INetworkConnection {
 
   std::vector<std::pair<int16_t, std::vector<uint8_t>>> received;
   int disposed = 0;
+  // The link was lost to the server's own stall.
+  bool ownStall = false;
 
  private:
   int32_t id_;
@@ -138,20 +141,21 @@ class RecordingRemote final : public IGameplayMatchRemote {
   CreateMatchEvent& CreateTournamentMatchAction() override { return create_; }
   CreateMatchEvent& CreateFriendMatchAction() override { return create_; }
   void MatchEnded(const std::string& matchId, const std::string&, const Profiles&, const Profiles&, const Stats&,
-                  int32_t, int32_t, const std::string&, const std::optional<std::vector<std::string>>&, int32_t,
-                  MatchEndedSuccess success, Failure failure) override {
-    Report("tour " + matchId, success, failure);
+                  int32_t, int32_t, const std::string&, const std::optional<std::vector<std::string>>& forfeiterIds,
+                  int32_t, MatchEndedSuccess success, Failure failure) override {
+    Report("tour " + matchId, forfeiterIds, success, failure);
   }
   void TournamentMatchEnded(const std::string& matchId, const std::string&, const Profiles&, const Profiles&,
                             const Stats&, int32_t, int32_t, const std::string&,
-                            const std::optional<std::vector<std::string>>&, int32_t, MatchEndedSuccess success,
-                            Failure failure) override {
-    Report("tournament " + matchId, success, failure);
+                            const std::optional<std::vector<std::string>>& forfeiterIds, int32_t,
+                            MatchEndedSuccess success, Failure failure) override {
+    Report("tournament " + matchId, forfeiterIds, success, failure);
   }
   void FriendMatchEnded(const std::string& matchId, const std::string&, const Profiles&, const Profiles&, const Stats&,
-                        int32_t, int32_t, const std::string&, const std::optional<std::vector<std::string>>&, int32_t,
-                        MatchEndedSuccess success, Failure failure) override {
-    Report("friend " + matchId, success, failure);
+                        int32_t, int32_t, const std::string&,
+                        const std::optional<std::vector<std::string>>& forfeiterIds, int32_t, MatchEndedSuccess success,
+                        Failure failure) override {
+    Report("friend " + matchId, forfeiterIds, success, failure);
   }
   void MatchCancelled(const std::string& matchId, std::function<void()> success, Failure) override {
     cancelled.push_back(matchId);
@@ -161,11 +165,15 @@ class RecordingRemote final : public IGameplayMatchRemote {
   bool fail = false;  // reports fail to start, with this code
   std::string failCode = "ZET-503";
   std::vector<std::string> reports;
+  // Each report's forfeiters, in report order.
+  std::vector<std::vector<std::string>> forfeiters;
   std::vector<std::string> cancelled;
 
  private:
-  void Report(std::string what, const MatchEndedSuccess& success, const Failure& failure) {
+  void Report(std::string what, const std::optional<std::vector<std::string>>& forfeiterIds,
+              const MatchEndedSuccess& success, const Failure& failure) {
     reports.push_back(std::move(what));
+    forfeiters.push_back(forfeiterIds.value_or(std::vector<std::string>{}));
     if (fail) {
       failure({failCode, "no backend server"});
     } else {

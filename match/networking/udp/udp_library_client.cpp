@@ -35,6 +35,16 @@ bool HasLinkedPeer(const net::UdpHost& host) {
   return false;
 }
 
+// Tells every peer of a host about to go that its link ends: a disconnect still queued, or asked for once the queued
+// packets have gone, would go with the host unsent, and the server would keep the seat until the link timed out.
+void CloseLinksNow(net::UdpHost& host) {
+  // A link already closing sends its queued disconnect here: closing it at once sends nothing more.
+  host.Flush();
+  for (size_t i = 0; i < host.PeerCount(); ++i) {
+    if (host.State(i) != net::UdpPeerState::kIdle) host.DisconnectNow(i, kNormalCode);
+  }
+}
+
 }  // namespace
 
 void GameUdpLibraryClientBehaviour::Update() {
@@ -62,6 +72,8 @@ UdpLibraryClient::~UdpLibraryClient() {
   if (GameUdpLibraryClientBehaviour* behaviour = behaviour_.Get()) behaviour->SetClient(nullptr);
   monitor_->Dispose();
   ClosePeerNow();
+  if (host_) CloseLinksNow(*host_);
+  for (const HostPtr& host : retiring_) CloseLinksNow(*host);
 }
 
 bool UdpLibraryClient::Connected() const { return connection_ != nullptr && connection_->Live(); }
@@ -153,6 +165,8 @@ void UdpLibraryClient::Dispose() {
   behaviour_.Reset();
   DropKept();
   ClosePeerNow();
+  if (host_) CloseLinksNow(*host_);
+  for (const HostPtr& host : retiring_) CloseLinksNow(*host);
   connection_.reset();
   state_ = LinkState::kIdle;
   retiring_.clear();

@@ -101,7 +101,8 @@ class UdpLibraryClient final : public networking::IClient {
   void Disconnect() override;
   // Closes the link at once and stops the latency monitor.
   void ForceDisconnect() override;
-  // Disposes the monitor, removes the polling object and closes the host.
+  // Disposes the monitor, removes the polling object and closes the host, telling the server of every link still
+  // open or closing (a Disconnect just before included), as the destructor does.
   void Dispose() override;
 
   // Without a connection both drop the message.

@@ -41,6 +41,8 @@ class UdpLibraryNetworkConnection final : public networking::INetworkConnection 
   // Asks ENet to close the link once what is queued for it has gone out.
   void Disconnect() override;
   void Dispose() override {}
+  bool EndedByOwnStall() const override { return ended_by_own_stall_; }
+  void SetEndedByOwnStall(bool stalled) { ended_by_own_stall_ = stalled; }
 
   // True while this view's link is connected.
   bool Live() const { return LiveHost() != nullptr; }
@@ -59,6 +61,7 @@ class UdpLibraryNetworkConnection final : public networking::INetworkConnection 
   const int32_t connection_id_;
   const uint32_t connect_id_;
   const WriterPtr writer_;
+  bool ended_by_own_stall_ = false;
 };
 
 }  // namespace udp

@@ -103,7 +103,7 @@ void UdpLibraryServer::Update() {
         HandleConnect(event_.slot);
         break;
       case net::UdpEvent::Type::kDisconnect:
-        HandleDisconnect(event_.slot);
+        HandleDisconnect(event_.slot, event_.own_stall);
         break;
       case net::UdpEvent::Type::kReceive:
         HandleReceive(event_);
@@ -219,7 +219,7 @@ void UdpLibraryServer::HandleConnect(size_t slot) {
   if (on_connected_) on_connected_(*ViewOf(slot));
 }
 
-void UdpLibraryServer::HandleDisconnect(size_t slot) {
+void UdpLibraryServer::HandleDisconnect(size_t slot, bool ownStall) {
   // Its owner sees every packet that came before the disconnect.
   if (!states_[slot].deferred.empty()) DispatchDeferred(slot, /*all=*/true);
   if (!host_) return;
@@ -228,7 +228,10 @@ void UdpLibraryServer::HandleDisconnect(size_t slot) {
   state = PeerState{};
   Unpair(slot);
   if (was_accepted) --accepted_;
-  if (was_accepted && on_disconnected_) on_disconnected_(*ViewOf(slot));
+  if (!was_accepted || !on_disconnected_) return;
+  const std::shared_ptr<UdpLibraryNetworkConnection> view = ViewOf(slot);
+  view->SetEndedByOwnStall(ownStall);
+  on_disconnected_(*view);
 }
 
 void UdpLibraryServer::HandleReceive(net::UdpEvent& event) {

@@ -167,7 +167,8 @@ class UdpLibraryServer final : public networking::TransportServer {
   };
 
   void HandleConnect(size_t slot);
-  void HandleDisconnect(size_t slot);
+  // `ownStall`: the link timed out because this server's host went unserviced past its time-out.
+  void HandleDisconnect(size_t slot, bool ownStall);
   void HandleReceive(net::UdpEvent& event);
   // False once `state`'s Update has used up its packet bound.
   bool TakeBudget(size_t slot, PeerState& state);

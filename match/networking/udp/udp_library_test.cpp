@@ -355,6 +355,30 @@ TEST_F(UdpTransportTest, LinkEndsReachOnlyTheSideThatDidNotAskForThem) {
   EXPECT_EQ(server_.ConnectionPool().ConnectionsCount(), 0);
 }
 
+// A match's clean-up disconnects its client and disposes of it at once (the end screen left), or the program ends with
+// the client disconnected: either way the server hears of the leave at once, not a time-out later, even with a
+// message still on its way.
+TEST_F(UdpTransportTest, AClientDisconnectedAndThenDisposedOrDestroyedAtOnceStillTellsTheServer) {
+  for (const auto& [destroyed, sending] :
+       {std::pair{false, false}, std::pair{false, true}, std::pair{true, false}, std::pair{true, true}}) {
+    SCOPED_TRACE(std::string(destroyed ? "destroyed" : "disposed") + (sending ? ", a message on its way" : ""));
+    disconnected_ids_.clear();
+    UdpLibraryClient& client = AddClient();
+    ASSERT_TRUE(ConnectAndWait(client).succeeded);
+    PumpRounds(5);
+    if (sending) client.Send(GameplayMsg::Healthcheck, NullMessage{});
+    client.Disconnect();
+    if (destroyed) {
+      clients_.pop_back();
+    } else {
+      client.Dispose();
+    }
+    // Well within the server's time-out of its silent links (10 s).
+    EXPECT_TRUE(PumpUntil([&] { return disconnected_ids_.size() == 1; }, 200));
+    if (!destroyed) clients_.pop_back();
+  }
+}
+
 // A client process stopped (a starved phone, kill -STOP) while the server runs on: up to the link's time-out both
 // ends keep the link; past it the server has dropped the seat, and the client ends its link at its first update
 // instead of playing on unheard for another time-out.

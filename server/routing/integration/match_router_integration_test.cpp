@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "match/simulation/netcode/netcode_bridge.h"
 #include "match/simulation/netcode/transmission.h"
 #include "platform/engine/world.h"
+#include "platform/net/udp_host.h"
 #include "server/rooms/bot_network_connection.h"
 #include "server/rooms/gameplay_server.h"
 #include "server/rooms/room_test_support.h"
@@ -146,6 +148,97 @@ TEST_F(MatchRouterOverUdpTest, CreateJoinReadyEndAndTheAnswerReachTheSender) {
   EXPECT_EQ(remote_.reports.size(), 1u);
   EXPECT_EQ(ended_b_, 0);
   EXPECT_EQ(Handled("EndMatch", "200"), 1);
+}
+
+// The two-seat room of a_ and b_ and the bot room of a third client, each started; `stalled` is left unserviced (the
+// server, or one client) for `ms` of ENet's clock while the others run, then all run again until `done`.
+class StallOverUdpTest : public MatchRouterOverUdpTest {
+ protected:
+  void SetUp() override {
+    MatchRouterOverUdpTest::SetUp();
+    c_.Connect("127.0.0.1", server_.ListeningPort(), nullptr, nullptr);
+    clients_.push_back(&c_);
+    ASSERT_TRUE(PumpUntil([&] { return c_.Connected(); }));
+    const auto seat = [this](const char* player, const char* token, Team team, const char* skill = "") {
+      return testing::MatchmakingSeat(*catalogue_, player, token, team, skill);
+    };
+    ASSERT_EQ(router_
+                  .ReceivedCreateMatch({"m-1",
+                                        "T1",
+                                        1.0f,
+                                        7,
+                                        seat("p-1", "tok-1", Team::A),
+                                        seat("p-2", "tok-2", Team::B),
+                                        {},
+                                        0,
+                                        "normalMatch"})
+                  .code(),
+              "ZET-200");
+    ASSERT_EQ(router_
+                  .ReceivedCreateMatch({"b-1",
+                                        "T1",
+                                        1.0f,
+                                        7,
+                                        seat("p-3", "tok-3", Team::A),
+                                        seat("bot-1", "bot-1", Team::B, "Easy"),
+                                        {gameplay_data::BotProfile("bot-1")},
+                                        1,
+                                        "normalMatch"})
+                  .code(),
+              "ZET-200");
+    for (auto [client, matchId, token] :
+         {std::tuple{&a_, "m-1", "tok-1"}, std::tuple{&b_, "m-1", "tok-2"}, std::tuple{&c_, "b-1", "tok-3"}}) {
+      networking::JoinMatchMessage join;
+      join.MatchId = matchId;
+      join.AccessToken = token;
+      client->Send(GameplayMsg::JoinMatch, join);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return Handled("JoinMatch", "200") == 3; }));
+    for (auto* client : clients_) client->Send(GameplayMsg::ReadyForMatch, networking::NullMessage{});
+    ASSERT_TRUE(PumpUntil([&] { return Handled("ReadyForMatch", "200") == 3; }));
+    // The bot's ready comes on a frame this loop does not run: the start timer starts its room.
+    timers_.Advance(settings_.consumableOfferDelay + settings_.consumableOfferTolerance + settings_.matchStartTimeout +
+                    1);
+    for (const char* id : {"m-1", "b-1"}) ASSERT_TRUE(router_.Matches().at(id)->Started()) << id;
+  }
+
+  // `stalled`: the client left unserviced, or null for the server.
+  void HoldBack(udp::UdpLibraryClient* stalled, uint32_t ms) {
+    constexpr uint32_t kStepMs = 50;
+    for (uint32_t t = 0; t < ms; t += kStepMs) {
+      net::UdpHost::AdvanceClock(kStepMs);
+      if (stalled != nullptr) facade_.Update();
+      for (auto* client : clients_) {
+        if (client == stalled) continue;
+        client->Poll();
+        client->Flush();
+      }
+      if (stalled != nullptr) server_.Manager()->WaitForTraffic(std::chrono::milliseconds(1));
+    }
+  }
+
+  udp::UdpLibraryClient c_{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
+};
+
+// Past the links' time-out (10 s on both ends) the clients have given the server up; once it runs again, the links it
+// ended for its own stall end both rooms without a result: cancelled, no end reported, nobody charged.
+TEST_F(StallOverUdpTest, AServerStalledPastTheLinkTimeOutEndsItsMatchesWithoutAResult) {
+  HoldBack(nullptr, 12'000);
+  ASSERT_TRUE(PumpUntil([&] { return router_.GetMatchesCount() == 0; }));
+  EXPECT_TRUE(remote_.reports.empty());
+  std::sort(remote_.cancelled.begin(), remote_.cancelled.end());
+  EXPECT_EQ(remote_.cancelled, (std::vector<std::string>{"b-1", "m-1"}));
+  for (auto* client : clients_) EXPECT_FALSE(client->Connected());
+}
+
+// A client stopped as long while the server runs is a leaver still: it forfeits, and the bot room plays on.
+TEST_F(StallOverUdpTest, AClientStalledPastTheLinkTimeOutWhileTheServerRunsForfeits) {
+  HoldBack(&b_, 12'000);
+  ASSERT_TRUE(PumpUntil([&] { return !remote_.forfeiters.empty(); }));
+  EXPECT_EQ(remote_.forfeiters, (std::vector<std::vector<std::string>>{{"p-2"}}));
+  EXPECT_TRUE(remote_.cancelled.empty());
+  EXPECT_FALSE(router_.Matches().at("b-1")->Ended());
+  EXPECT_TRUE(c_.Connected());
 }
 
 class RelayOverUdpTest : public MatchRouterOverUdpTest {
