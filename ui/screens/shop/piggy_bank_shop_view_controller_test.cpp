@@ -198,7 +198,7 @@ TEST_F(PiggyBankSectionTest, ClicksReportTheirAnalyticsBeforeTheOwnerHearsOfThem
   section->OnInfoClicked = [&] { heard.push_back("info"); };
   ASSERT_TRUE(Bench().Tap("PiggyBankShopBuy"));
   ASSERT_TRUE(Bench().Tap("PiggyBankShopInfo"));
-  section->TView()->HandlePanelClick();
+  ASSERT_TRUE(Bench().Tap("PiggyBankShopPanel"));
   EXPECT_THAT(heard, ElementsAre("buy", "info", "panel"));
   EXPECT_THAT(*analytics.log,
               ElementsAre("PiggyBankClickSuccess(shopPanel, Shop)", "PiggyBankClickSuccess(shopPanel, Shop)"));

@@ -19,6 +19,7 @@
 #include "ui/screens/tournaments/tournament_profile_view.h"
 #include "ui/screens/tournaments/tournament_reward_view.h"
 #include "ui/screens/tournaments/tournament_round_end_view.h"
+#include "ui/screens/tournaments/tournament_timeline_view.h"
 #include "ui/screens/tournaments/tournament_transition_view.h"
 #include "ui/screens/tournaments/view_templates.h"
 
@@ -180,6 +181,8 @@ void BuildTransitionView(engine::GameObject& root) {
   view->_background =
       shared::UiChild(root, "TransitionBackground", {0.0f, 0.0f}, {kRoundEndWidth, 2436.0f})->AddComponent<ui::Image>();
   TournamentHeaderView* header = BuildTournamentHeader(root);
+  // The sequence gives the header no rounds: an unset timeline would show every layout at once, blank.
+  header->_timelineProxy->GetGameObject().SetActive(false);
   header->_transitionEnter = header->GetGameObject().AddComponent<framework::effects::FxActionPlayer>();
   view->_headerView = header;
 }

@@ -34,6 +34,7 @@
 #include "ui/screens/tournaments/tournament_profile_view_controller.h"
 #include "ui/screens/tournaments/tournament_reward_view_controller.h"
 #include "ui/screens/tournaments/tournament_round_end_view_controller.h"
+#include "ui/screens/tournaments/tournament_timeline_view.h"
 #include "ui/screens/tournaments/tournament_transition_view.h"
 #include "ui/screens/tournaments/view_templates.h"
 
@@ -341,6 +342,11 @@ TEST(TournamentTransitionView, TheHeaderTakesTheArtAndCarriesTheTransitions) {
   view->SetCustomization(std::make_shared<const assets::TournamentAssets>(fields));
   EXPECT_EQ(view->_background->Color(), fields.BackgroundColor);
   EXPECT_EQ(view->_headerView->_background->Color(), fields.BackgroundColor);
+  // No rounds reach this header, so none of its timeline layouts shows.
+  ASSERT_NE(view->_headerView->_timelineProxy.Get(), nullptr);
+  for (const TournamentTimelineCollection& layout : view->_headerView->_timelineProxy->timelineCollection) {
+    EXPECT_FALSE(layout.timelineView->GetGameObject().ActiveInHierarchy());
+  }
 
   std::vector<std::string> done;
   view->TransitionEnter(0.0, [&] { done.push_back("enter"); });
