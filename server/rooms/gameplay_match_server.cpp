@@ -244,6 +244,7 @@ void GameplayMatchServer::AddConnection(const std::string& accessToken, int32_t 
   }
   connection_ids_[connectionId] = accessToken;
   id_connections_[*game_id] = connectionId;
+  std::erase_if(leavers_, [&](const auto& leaver) { return leaver.second == *game_id; });
   RefreshConnectionIds();
 }
 
@@ -267,7 +268,8 @@ void GameplayMatchServer::RemoveConnection(int32_t connectionId) {
   networking::LeftMatchMessage left;
   left.PlayerId = metagame_id->second;
   SendMessageToAll(GameplayMsg::LeftMatch, left);
-  last_leaver_.emplace(metagame_id->second, *game_id);
+  std::erase_if(leavers_, [&](const auto& leaver) { return leaver.second == *game_id; });
+  leavers_.emplace_back(metagame_id->second, *game_id);
   if (match_data_->ForfeitAllowed || !settings_.isAuthoritative) ScheduleForfeit(metagame_id->second, *game_id);
 }
 
@@ -277,7 +279,8 @@ void GameplayMatchServer::ForfeitLeaversNow() {
     timers_.Kill(TimerId(kForfeitTimer), true);
   }
   // Nobody is left to end it otherwise: a cancel would give back what a played match costs.
-  if (started_ && !Ended() && last_leaver_) Forfeit(last_leaver_->first, last_leaver_->second);
+  // The seat that went first deserted the other: it forfeits, as the forfeits of a timer are due in leave order.
+  if (started_ && !Ended() && !leavers_.empty()) Forfeit(leavers_.front().first, leavers_.front().second);
 }
 
 bool GameplayMatchServer::Settled() const {

@@ -103,7 +103,7 @@ class GameplayMatchServer {
   void AddConnection(const std::string& accessToken, int32_t connectionId);
   void RemoveConnection(int32_t connectionId);
   // The room goes with no counted player left to come back: the forfeits waiting for a seat's return are due now,
-  // in the order the seats left, and a started match still without an end is the last leaver's forfeit.
+  // in the order the seats left, and a started match still without an end is the forfeit of the seat gone first.
   void ForfeitLeaversNow();
   void ReceivedJoinMatch(int32_t connectionId, bool consumableSuggestionEnabled);
   void PreparingMatch(int32_t connectionId);
@@ -207,8 +207,8 @@ class GameplayMatchServer {
   bool start_timer_ = false;
   bool timeout_timer_ = false;
   bool started_ = false;
-  // The metagame and game ids of the seat that left last.
-  std::optional<std::pair<std::string, int16_t>> last_leaver_;
+  // The metagame and game ids of the seats gone, in the order they left (a seat back again is taken out).
+  std::vector<std::pair<std::string, int16_t>> leavers_;
   // The match's first report. A leave's forfeit and the other report of the same match carry one result and one
   // score: a forfeit after an end takes that end, and an end after a leave's forfeit takes the forfeit.
   std::optional<ReportedEnd> first_end_;

@@ -520,10 +520,17 @@ void GameplayMatchRouter::LeaveRoom(const std::string& matchId, int32_t connecti
 int32_t GameplayMatchRouter::GetMatchesToDrainCount() const {
   // Asked every frame: one walk over the reports, one over the rooms.
   std::unordered_set<const GameplayMatchServer*> reporting;
+  // A room its last player left is gone at once, its report perhaps not yet taken: a stop would lose that result.
+  std::unordered_set<std::string> reporting_gone;
   for (const auto& [serial, pending] : pending_reports_) {
-    if (const std::shared_ptr<GameplayMatchServer> room = pending.room.lock()) reporting.insert(room.get());
+    const std::shared_ptr<GameplayMatchServer> room = pending.room.lock();
+    if (room != nullptr && FindRoom(pending.roomMatchId) == room) {
+      reporting.insert(room.get());
+    } else {
+      reporting_gone.insert(pending.roomMatchId);
+    }
   }
-  int32_t count = 0;
+  int32_t count = static_cast<int32_t>(reporting_gone.size());
   for (const auto& [matchId, room] : matches_) count += !room->Settled() || reporting.contains(room.get());
   return count;
 }

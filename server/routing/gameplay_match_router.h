@@ -85,7 +85,8 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
 
   const std::map<std::string, std::shared_ptr<GameplayMatchServer>>& Matches() const { return matches_; }
   int32_t GetMatchesCount() const { return static_cast<int32_t>(matches_.size()); }
-  // The rooms a stop waits for: those not Settled, or with an end report that no backend has taken yet.
+  // The matches a stop waits for: rooms not Settled, and rooms, present or removed, with an end report that no backend
+  // has taken yet.
   int32_t GetMatchesToDrainCount() const;
   // The end reports sent and not yet taken by a backend.
   size_t PendingReportCount() const { return pending_reports_.size(); }

@@ -285,7 +285,8 @@ TEST_F(RouterTest, LosingTheLastPlayerRemovesTheRoomAndTellsTheBackendUnlessEnde
 // The last player of a started match leaves while a leave's forfeit waits (a forfeit time-out is set): no one is left
 // to come back, so the forfeits are due at once, in the order the seats left, as end reports and no cancellation (a
 // cancel gives a tournament's entry back). An authoritative server, whose tournament leaves forfeit nothing, ends it
-// with the last leaver's forfeit. A match that never started is still cancelled.
+// with the forfeit of the seat gone first (a seat that came back and left again went at its last leave), never the
+// one who stayed. A match that never started is still cancelled.
 TEST_F(RouterTest, TheLastLeaveOfAStartedMatchEndsItWithTheLeaversForfeitsInsteadOfACancel) {
   settings_.matchAutoForfeitTimeout = 30;
   using Ids = std::vector<std::vector<std::string>>;
@@ -294,13 +295,15 @@ TEST_F(RouterTest, TheLastLeaveOfAStartedMatchEndsItWithTheLeaversForfeitsInstea
     bool tournament;
     bool started;
     bool authoritative;
+    bool firstBack;
     std::vector<std::string> reports;
     Ids forfeiters;
   } cases[] = {
-      {"tour", false, true, false, {"tour"}, Ids{{"p-1"}, {"p-1"}}},
-      {"tournament", true, true, false, {"tournament"}, Ids{{"p-1"}, {"p-1"}}},
-      {"authoritative tournament", true, true, true, {"tournament"}, Ids{{"p-2"}}},
-      {"never started", true, false, false, {}, Ids{}},
+      {"tour", false, true, false, false, {"tour"}, Ids{{"p-1"}, {"p-1"}}},
+      {"tournament", true, true, false, false, {"tournament"}, Ids{{"p-1"}, {"p-1"}}},
+      {"authoritative tournament", true, true, true, false, {"tournament"}, Ids{{"p-1"}}},
+      {"authoritative tournament, the first back and gone last", true, true, true, true, {"tournament"}, Ids{{"p-2"}}},
+      {"never started", true, false, false, false, {}, Ids{}},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -317,7 +320,12 @@ TEST_F(RouterTest, TheLastLeaveOfAStartedMatchEndsItWithTheLeaversForfeitsInstea
     }
     server_.Disconnect(1);
     EXPECT_TRUE(remote_.reports.empty()) << "the forfeit waits for the seat's return";
+    if (c.firstBack) {
+      Connection(3);
+      Expect(server_.Receive(3, GameplayMsg::JoinMatch, Join(id, "tok-1")), 200, "");
+    }
     server_.Disconnect(2);
+    if (c.firstBack) server_.Disconnect(3);
     EXPECT_EQ(router_.GetMatchesCount(), 0);
     EXPECT_EQ(remote_.cancelled, c.started ? std::vector<std::string>{} : std::vector<std::string>{id});
     EXPECT_EQ(remote_.forfeiters, c.forfeiters);
@@ -335,11 +343,13 @@ TEST_F(RouterTest, LinksLostToTheServersOwnStallCancelAMatchWithoutAnEndInsteadO
   const struct {
     const char* name;
     bool firstLeftBefore;
+    bool firstBack;
     std::vector<std::string> cancelled;
     std::vector<std::vector<std::string>> forfeiters;
   } cases[] = {
-      {"both links lost to the stall", false, {"m-1"}, {}},
-      {"the first left while the server ran", true, {}, {{"p-1"}, {"p-1"}}},
+      {"both links lost to the stall", false, false, {"m-1"}, {}},
+      {"the first left while the server ran", true, false, {}, {{"p-1"}, {"p-1"}}},
+      {"the first left and came back before the stall", false, true, {"m-1"}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -347,6 +357,11 @@ TEST_F(RouterTest, LinksLostToTheServersOwnStallCancelAMatchWithoutAnEndInsteadO
     remote_.cancelled.clear();
     log_->Clear();
     StartTourMatch("m-1");
+    if (c.firstBack) {
+      server_.Disconnect(1);
+      Connection(1);
+      Expect(server_.Receive(1, GameplayMsg::JoinMatch, Join("m-1", "tok-1")), 200, "");
+    }
     for (int32_t seat : {1, 2}) server_.pool.connections[seat]->ownStall = seat == 2 || !c.firstLeftBefore;
     server_.Disconnect(1);
     server_.Disconnect(2);
@@ -372,6 +387,21 @@ TEST_F(RouterTest, AStopWaitsForARoomUntilEverySeatedPlayerEndedAndTheReportsRea
   EXPECT_EQ(router_.PendingReportCount(), 0u);
   EXPECT_EQ(router_.GetMatchesToDrainCount(), 0);
   EXPECT_EQ(router_.GetMatchesCount(), 1) << "the room stays for its players";
+
+  // Its players gone, the room is removed at once; a report of it that no backend took still holds a stop back.
+  server_.Disconnect(1);
+  server_.Disconnect(2);
+  StartTourMatch("m-2", 3, 4);
+  remote_.fail = true;
+  server_.Receive(3, GameplayMsg::EndMatch, EndOf("m-2", "tok-1", 7));
+  server_.Disconnect(3);
+  server_.Disconnect(4);
+  ASSERT_EQ(router_.GetMatchesCount(), 0);
+  EXPECT_EQ(router_.GetMatchesToDrainCount(), 1) << "m-2's reports wait for a backend";
+  remote_.fail = false;
+  timers_.Advance(2);
+  EXPECT_EQ(router_.PendingReportCount(), 0u);
+  EXPECT_EQ(router_.GetMatchesToDrainCount(), 0);
 }
 
 TEST_F(RouterTest, AConnectionThatJoinsAnotherMatchLeavesItsOldSeatAsADisconnectWould) {
