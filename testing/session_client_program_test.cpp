@@ -85,7 +85,13 @@ std::string UnexpectedFaults(const fs::path& log) {
   std::string faults;
   for (std::string line; std::getline(in, line);) {
     const nlohmann::json parsed = nlohmann::json::parse(line, nullptr, false);
-    if (!parsed.is_object()) continue;
+    if (!parsed.is_object()) {
+      // A fault's line that does not read whole (cut short, or another write in its middle) is allowed by no entry.
+      const bool fault = line.find("\"level\":\"Error\"") != std::string::npos ||
+                         line.find("\"level\":\"Fatal\"") != std::string::npos;
+      if (fault) faults += line + "\n";
+      continue;
+    }
     const std::string level = parsed.value("level", "");
     if (level != "Error" && level != "Fatal") continue;
     const std::string message = parsed.value("msg", "");
@@ -95,6 +101,35 @@ std::string UnexpectedFaults(const fs::path& log) {
     if (!expected) faults += line + "\n";
   }
   return faults;
+}
+
+// The log check allows a healthy run's offline lines by their whole template and text, ignores the lines that are no
+// fault, and keeps every other Error or Fatal line: another template that names "offline", an allowed template at
+// another level or without its text, a fault's line that does not read whole.
+TEST(SessionClientLogFaultsTest, OnlyTheExpectedLinesOfAHealthyRunAreAllowed) {
+  const std::string picture = "Failed to fetch player picture using the provided URL. Error: {error}. URL: {url}";
+  const std::string strings =
+      "[Crashlytics] Error: [RemoteAssetsClient] Failed to get info from remote assets: offline";
+  const std::vector<std::string> healthy = {
+      R"({"time":"t","msg":")" + picture + R"(","level":"Error","error":"offline","url":"https://p.invalid/1.png"})",
+      R"({"time":"t","msg":")" + strings + R"(","level":"Fatal"})",
+      R"({"time":"t","msg":"Disconnecting","level":"Warning"})",
+      "match ended: you 1 - 0 bot, won (offline)",
+  };
+  const std::vector<std::string> faults = {
+      R"({"time":"t","msg":")" + picture + R"(","level":"Error","error":"timeout","url":"https://p.invalid/1.png"})",
+      R"({"time":"t","msg":")" + picture + R"(","level":"Fatal","error":"offline","url":"https://p.invalid/1.png"})",
+      R"({"time":"t","msg":"Config {configName} could not be stored: offline","level":"Error","configName":"c"})",
+      R"({"time":"t","msg":")" + picture + R"(","level":"Error","error":"offl)",
+  };
+  const fs::path log = fs::path(::testing::TempDir()) / ("dp-log-faults-" + std::to_string(getpid()) + ".log");
+  {
+    std::ofstream out(log);
+    for (size_t i = 0; i < faults.size(); ++i) out << healthy[i] << "\n" << faults[i] << "\n";
+  }
+  EXPECT_EQ(UnexpectedFaults(log), Joined(faults));
+  std::error_code ignored;
+  fs::remove(log, ignored);
 }
 
 // The test backend program serving its session port (with `fault` when not empty), and the client booted
