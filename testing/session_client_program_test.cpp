@@ -948,6 +948,44 @@ TEST_F(SessionClientProgramTest, EndsATournamentPlayAtTheHubWhenTheSignUpIsRefus
 // The scratch folder a client program of `pid` boots in (a tournament play's account lives there too).
 fs::path ScratchOf(pid_t pid) { return fs::temp_directory_path() / ("duelpitch-boot-" + std::to_string(pid)); }
 
+// A challenge to a friend who is in a match (its match server held, so that the match goes on) is refused at once:
+// the play ends saying the backend refused it, the client's log holds the backend's reason, and no challenge was
+// made or held for the friend.
+TEST_F(SessionClientProgramTest, AChallengeToAFriendInAMatchIsRefusedAndThePlaySaysSo) {
+  int udp_port = 0;
+  const int port = StartMatchCluster(udp_port);
+  ASSERT_NE(port, 0) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
+  const pid_t friend_client = StartFriend(port, "--play");
+  ASSERT_TRUE(
+      WaitFor([&] { return ReadAll(folder_ / "friend.log").find("\nGoal at ") != std::string::npos; }, kClientTimeout))
+      << ReadAll(folder_ / "friend.log");
+  ASSERT_EQ(kill(server_, SIGSTOP), 0);
+  const std::optional<int> code = Boot(port, true, "--play-friendly");
+  kill(server_, SIGCONT);
+  EXPECT_EQ(code, 1) << clientLines_;
+  EXPECT_TRUE(std::regex_search(clientLines_, std::regex("\nplay failed: the challenge's send: the backend refused the "
+                                                         "challenge to Friend One \\(the client's log says why\\)\n$")))
+      << clientLines_;
+  EXPECT_EQ(clientLines_.find("challenge sent"), std::string::npos) << clientLines_;
+  // The one fault the client logs is the refusal, with the backend's words.
+  const std::string faults = UnexpectedFaults(folder_ / "client.log");
+  EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), 1) << faults;
+  EXPECT_NE(faults.find("ZET-409"), std::string::npos) << faults;
+  EXPECT_NE(faults.find("Friend One is in a match"), std::string::npos) << faults;
+  StopProcess(friend_client, SIGKILL);
+  std::error_code ignored;
+  fs::remove_all(ScratchOf(friend_client), ignored);
+  StopMatchServers();
+  EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
+  backend_ = 0;
+  const std::string backend = ReadAll(BackendLog());
+  EXPECT_NE(backend.find("request metagame.friendsHandler.createFriendMatch from " +
+                         LoggedInAs(folder_ / "client.log") + ": refused (ZET-409), Friend One is in a match"),
+            std::string::npos)
+      << backend;
+  EXPECT_EQ(backend.find("held for its login"), std::string::npos) << backend;
+}
+
 // A friendly match the match server cancels before it starts, as its timeout does when one of the two never joins: a
 // phone that hangs after the friend's accept. The one left waiting shows the cancel, is back at the hub with nothing
 // charged and fails naming the match server, its scratch folder removed. Either role may be the one that hangs: the
