@@ -85,7 +85,13 @@ std::string UnexpectedFaults(const fs::path& log) {
   std::string faults;
   for (std::string line; std::getline(in, line);) {
     const nlohmann::json parsed = nlohmann::json::parse(line, nullptr, false);
-    if (!parsed.is_object()) continue;
+    if (!parsed.is_object()) {
+      // A fault's line that does not read whole (cut short, or another write in its middle) is allowed by no entry.
+      const bool fault = line.find("\"level\":\"Error\"") != std::string::npos ||
+                         line.find("\"level\":\"Fatal\"") != std::string::npos;
+      if (fault) faults += line + "\n";
+      continue;
+    }
     const std::string level = parsed.value("level", "");
     if (level != "Error" && level != "Fatal") continue;
     const std::string message = parsed.value("msg", "");
@@ -95,6 +101,35 @@ std::string UnexpectedFaults(const fs::path& log) {
     if (!expected) faults += line + "\n";
   }
   return faults;
+}
+
+// The log check allows a healthy run's offline lines by their whole template and text, ignores the lines that are no
+// fault, and keeps every other Error or Fatal line: another template that names "offline", an allowed template at
+// another level or without its text, a fault's line that does not read whole.
+TEST(SessionClientLogFaultsTest, OnlyTheExpectedLinesOfAHealthyRunAreAllowed) {
+  const std::string picture = "Failed to fetch player picture using the provided URL. Error: {error}. URL: {url}";
+  const std::string strings =
+      "[Crashlytics] Error: [RemoteAssetsClient] Failed to get info from remote assets: offline";
+  const std::vector<std::string> healthy = {
+      R"({"time":"t","msg":")" + picture + R"(","level":"Error","error":"offline","url":"https://p.invalid/1.png"})",
+      R"({"time":"t","msg":")" + strings + R"(","level":"Fatal"})",
+      R"({"time":"t","msg":"Disconnecting","level":"Warning"})",
+      "match ended: you 1 - 0 bot, won (offline)",
+  };
+  const std::vector<std::string> faults = {
+      R"({"time":"t","msg":")" + picture + R"(","level":"Error","error":"timeout","url":"https://p.invalid/1.png"})",
+      R"({"time":"t","msg":")" + picture + R"(","level":"Fatal","error":"offline","url":"https://p.invalid/1.png"})",
+      R"({"time":"t","msg":"Config {configName} could not be stored: offline","level":"Error","configName":"c"})",
+      R"({"time":"t","msg":")" + picture + R"(","level":"Error","error":"offl)",
+  };
+  const fs::path log = fs::path(::testing::TempDir()) / ("dp-log-faults-" + std::to_string(getpid()) + ".log");
+  {
+    std::ofstream out(log);
+    for (size_t i = 0; i < faults.size(); ++i) out << healthy[i] << "\n" << faults[i] << "\n";
+  }
+  EXPECT_EQ(UnexpectedFaults(log), Joined(faults));
+  std::error_code ignored;
+  fs::remove(log, ignored);
 }
 
 // The test backend program serving its session port (with `fault` when not empty), and the client booted
@@ -912,6 +947,44 @@ TEST_F(SessionClientProgramTest, EndsATournamentPlayAtTheHubWhenTheSignUpIsRefus
 
 // The scratch folder a client program of `pid` boots in (a tournament play's account lives there too).
 fs::path ScratchOf(pid_t pid) { return fs::temp_directory_path() / ("duelpitch-boot-" + std::to_string(pid)); }
+
+// A challenge to a friend who is in a match (its match server held, so that the match goes on) is refused at once:
+// the play ends saying the backend refused it, the client's log holds the backend's reason, and no challenge was
+// made or held for the friend.
+TEST_F(SessionClientProgramTest, AChallengeToAFriendInAMatchIsRefusedAndThePlaySaysSo) {
+  int udp_port = 0;
+  const int port = StartMatchCluster(udp_port);
+  ASSERT_NE(port, 0) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
+  const pid_t friend_client = StartFriend(port, "--play");
+  ASSERT_TRUE(
+      WaitFor([&] { return ReadAll(folder_ / "friend.log").find("\nGoal at ") != std::string::npos; }, kClientTimeout))
+      << ReadAll(folder_ / "friend.log");
+  ASSERT_EQ(kill(server_, SIGSTOP), 0);
+  const std::optional<int> code = Boot(port, true, "--play-friendly");
+  kill(server_, SIGCONT);
+  EXPECT_EQ(code, 1) << clientLines_;
+  EXPECT_TRUE(std::regex_search(clientLines_, std::regex("\nplay failed: the challenge's send: the backend refused the "
+                                                         "challenge to Friend One \\(the client's log says why\\)\n$")))
+      << clientLines_;
+  EXPECT_EQ(clientLines_.find("challenge sent"), std::string::npos) << clientLines_;
+  // The one fault the client logs is the refusal, with the backend's words.
+  const std::string faults = UnexpectedFaults(folder_ / "client.log");
+  EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), 1) << faults;
+  EXPECT_NE(faults.find("ZET-409"), std::string::npos) << faults;
+  EXPECT_NE(faults.find("Friend One is in a match"), std::string::npos) << faults;
+  StopProcess(friend_client, SIGKILL);
+  std::error_code ignored;
+  fs::remove_all(ScratchOf(friend_client), ignored);
+  StopMatchServers();
+  EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
+  backend_ = 0;
+  const std::string backend = ReadAll(BackendLog());
+  EXPECT_NE(backend.find("request metagame.friendsHandler.createFriendMatch from " +
+                         LoggedInAs(folder_ / "client.log") + ": refused (ZET-409), Friend One is in a match"),
+            std::string::npos)
+      << backend;
+  EXPECT_EQ(backend.find("held for its login"), std::string::npos) << backend;
+}
 
 // A friendly match the match server cancels before it starts, as its timeout does when one of the two never joins: a
 // phone that hangs after the friend's accept. The one left waiting shows the cancel, is back at the hub with nothing

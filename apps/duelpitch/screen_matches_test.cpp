@@ -78,6 +78,8 @@ class ScreenMatchesTest : public ::testing::Test {
 
   // A tournament match from the Events tab, played to its end report; `cup` gets the cup the backend holds.
   void PlayATournamentMatch(Json& cup);
+  // After such a match, the round's end the backend answers with `refreshed`, shown with the state object `shown`.
+  void ShowRoundEnd(const Json& refreshed, const char* shown);
 
   std::unique_ptr<BootedClient> client_;
   std::unique_ptr<ClientDriver> driver_;
@@ -127,9 +129,9 @@ TEST_F(ScreenMatchesTest, ATournamentMatchFromTheEventsTabIsPlayedToItsEnd) {
 }
 
 // The round's end after a tournament match, as the backend tells of it: its qualification push refreshes the
-// player's tournament, which now holds the next round's bracket. The Events tab then shows the round-end screen
-// once, qualified, and its continue lands on the Events tab with the result seen.
-TEST_F(ScreenMatchesTest, AfterATournamentMatchTheRoundsEndShowsTheQualificationOnceThenTheEventsTab) {
+// player's tournament. The Events tab then shows the round-end screen once, in the state the refreshed cup holds
+// (`shown`, the other two hidden), and its continue lands on the Events tab with the result seen.
+void ScreenMatchesTest::ShowRoundEnd(const Json& refreshed, const char* shown) {
   Json cup;
   PlayATournamentMatch(cup);
   if (HasFatalFailure()) return;
@@ -138,10 +140,10 @@ TEST_F(ScreenMatchesTest, AfterATournamentMatchTheRoundsEndShowsTheQualification
   }
   ASSERT_TRUE(driver_->Until([this] { return driver_->HubShown(); })) << "the match end did not go back to the hub";
 
-  Backend().Answer(metagame::EventsClient::kGetTournamentsRoute, Reply::Success(testing_support::QualifiedCup()));
+  Backend().Answer(metagame::EventsClient::kGetTournamentsRoute, Reply::Success(refreshed));
   Backend().Push(metagame::EventsClient::kPushTournamentQualifiedRoute, Json::object());
   ASSERT_TRUE(driver_->Until([this] { return Caches().TournamentCache->HasPendingTransition(); }))
-      << "the qualification push did not refresh the tournament";
+      << "the round's end push did not refresh the tournament to a round's end";
 
   main_hub::MainHubViewController& hub = *Hub();
   const int32_t events = EventsTab(hub);
@@ -150,14 +152,27 @@ TEST_F(ScreenMatchesTest, AfterATournamentMatchTheRoundsEndShowsTheQualification
   hub.Show(events == 0 ? 1 : 0);
   driver_->Frames(ClientDriver::kSettleFrames);
   hub.Show(events);
-  ASSERT_TRUE(driver_->Until([this] { return driver_->Ui().IsVisible("RoundEndQualified"); })) << "no round-end screen";
-  EXPECT_FALSE(driver_->Ui().IsVisible("RoundEndDisqualified"));
-  EXPECT_FALSE(driver_->Ui().IsVisible("RoundEndFinal"));
+  ASSERT_TRUE(driver_->Until([this, shown] { return driver_->Ui().IsVisible(shown); })) << "no round-end screen";
+  for (const char* state : {"RoundEndQualified", "RoundEndDisqualified", "RoundEndFinal"}) {
+    EXPECT_EQ(driver_->Ui().IsVisible(state), std::string(state) == shown) << state;
+  }
   ASSERT_TRUE(driver_->TapWhenShown("RoundEndContinue"));
-  ASSERT_TRUE(driver_->Until([this, &hub, events] {
-    return !driver_->Ui().IsVisible("RoundEndQualified") && hub.ShownIndex() == events;
+  ASSERT_TRUE(driver_->Until([this, &hub, events, shown] {
+    return !driver_->Ui().IsVisible(shown) && hub.ShownIndex() == events;
   })) << "the sequence did not close on the Events tab";
-  EXPECT_FALSE(Caches().TournamentCache->HasPendingTransition()) << "the qualification was not marked seen";
+  EXPECT_FALSE(Caches().TournamentCache->HasPendingTransition()) << "the round's end was not marked seen";
+}
+
+// Won: the refreshed tournament holds the next round's bracket, and the player is qualified.
+TEST_F(ScreenMatchesTest, AfterATournamentMatchTheRoundsEndShowsTheQualificationOnceThenTheEventsTab) {
+  ShowRoundEnd(testing_support::QualifiedCup(), "RoundEndQualified");
+}
+
+// Lost, as the test backend answers it: the qualification round closed before the client's time, the player ranked
+// out of its qualification zone and no later round's bracket. The client reads it as a disqualification.
+TEST_F(ScreenMatchesTest, AfterALostTournamentMatchTheRoundsEndShowsTheDisqualificationOnce) {
+  ShowRoundEnd(testing_support::DisqualifiedCup(Json::array({{0, 5}}), kQualificationOpenMs - 60 * 1000),
+               "RoundEndDisqualified");
 }
 
 TEST_F(ScreenMatchesTest, AFriendsChallengeAcceptedIsPlayedToItsEnd) {
